@@ -86,6 +86,7 @@ class TerminalBackend : public Backend {
     nonl();
     keypad(stdscr, TRUE);
     set_escdelay(25);
+    defineKeyAliases();
     intrflush(stdscr, FALSE);
     // Ctrl-C, Ctrl-Z and Ctrl-\ stay signals; Ctrl-S and Ctrl-Q are keys.
     termios modes;
@@ -204,6 +205,26 @@ class TerminalBackend : public Backend {
     action.sa_flags = 0;  // no restart: a blocked read returns so the break is seen
     for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) sigaction(sig, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+  }
+
+  // Terminals send the cursor keys in either of two modes whatever the
+  // terminal description says; both are taken.
+  static void defineKeyAliases() {
+    static const struct {
+      const char* sequence;
+      int key;
+    } kAliases[] = {
+        {"\x1b[A", KEY_UP},    {"\x1b[B", KEY_DOWN},  {"\x1b[C", KEY_RIGHT}, {"\x1b[D", KEY_LEFT},
+        {"\x1bOA", KEY_UP},    {"\x1bOB", KEY_DOWN},  {"\x1bOC", KEY_RIGHT}, {"\x1bOD", KEY_LEFT},
+        {"\x1b[H", KEY_HOME},  {"\x1b[F", KEY_END},   {"\x1bOH", KEY_HOME},  {"\x1bOF", KEY_END},
+        {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END},  {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END},
+        {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE}, {"\x1b[2~", KEY_IC}, {"\x1b[3~", KEY_DC},
+        {"\x1bOP", KEY_F(1)},  {"\x1bOQ", KEY_F(2)},  {"\x1bOR", KEY_F(3)},  {"\x1bOS", KEY_F(4)},
+        {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)}, {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)},
+        {"\x1b[[A", KEY_F(1)}, {"\x1b[[B", KEY_F(2)}, {"\x1b[[C", KEY_F(3)}, {"\x1b[[D", KEY_F(4)},
+        {"\x1b[[E", KEY_F(5)},
+    };
+    for (const auto& alias : kAliases) define_key(alias.sequence, alias.key);
   }
 
   bool inputClosed() {
