@@ -1,4 +1,15 @@
 // CPA Examora: a review and drill program for the CPA examination.
-#include "control/program.h"
+#include <cstdio>
+#include <string>
 
-int main() { return control::runProgram(); }
+#include "control/program.h"
+#include "platform/program_lock.h"
+
+int main() {
+  std::string why;
+  if (!pc::lockProgramDirectory(why)) {
+    std::fprintf(stderr, "examora: %s\n", why.c_str());
+    return 1;
+  }
+  return control::runProgram();
+}
