@@ -5,7 +5,7 @@
 
 #include "console/tones_display.h"
 #include "platform/exit_chain.h"
-#include "platform/console_text.h"
+#include "winlib/winlib.h"
 
 namespace control {
 namespace {
@@ -75,10 +75,8 @@ void memoryAdvice(std::string& out) {
 void exitRoutine() {
   pc::exitProc = g_previousHandler;
   console::setCursorShape(console::cursorNormal);
-  // The screen cleared to a white-on-black base, nothing left of the windows.
-  pc::console::setTextAttr(0x07);
-  pc::console::setRegion(1, 1, 80, 25);
-  pc::console::clearRegion();
+  // The screen cleared to its base window, nothing left of the windows.
+  winlib::reset_screen();
   pc::stdoutWrite("\n\n" + exitReport(pc::exitCode, pc::errorPlace));
 }
 

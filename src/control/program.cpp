@@ -1,8 +1,7 @@
-// Start-up in its fixed order, then the set loop.
+// The program: the backend, start-up, the set loop and the end.
 #include "control/program.h"
 
-#include "console/tones_display.h"
-#include "control/exit_routine.h"
+#include "control/startup.h"
 #include "platform/backend.h"
 #include "platform/exit_chain.h"
 
@@ -10,8 +9,8 @@ namespace control {
 
 int runProgram() {
   pc::startBackend();
-  console::initDisplay();
-  installExitRoutine();
+  startUp();
+  runSetLoop();
   pc::halt(0);
 }
 

@@ -1,0 +1,41 @@
+// The phrase dictionary and the codes of a question set: a dictionary grown
+// for the set's own text, and the parse with the fewest codes against it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formats/dictionary.h"
+
+namespace authoring {
+
+// A set's dictionary and, per question, the codes of its text (without the
+// filler codes that complete its last record).
+struct EncodedSet {
+  std::vector<formats::DictEntry> entries;
+  std::vector<std::vector<uint16_t>> questionCodes;
+  uint16_t fillerCode = 0;  // fills the last record of each question
+};
+
+// Bytes the set occupies: 3 per dictionary entry plus 16 per question-file
+// record (each question starts on a record of its own).
+size_t storedBytes(const EncodedSet& set);
+
+// The decoded text of one code of set.
+std::string codeText(const EncodedSet& set, uint16_t code);
+
+// Encodes the plain texts of a set's questions (code page 437 bytes, lines
+// separated by 13 and blocks ended by '|'). Every dictionary entry holds at
+// most one separator, so the decoder delivers one line per separator and never
+// carries more than two lines' worth of text. The result is deterministic.
+// Fails (with the reason in error) only when the texts need more than 21,845
+// entries of single characters, which cannot happen for bytes.
+bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out, std::string& error);
+
+// The plain LZW build, for comparison: starts from the characters that occur,
+// parses greedily and adds each match extended by the next character until
+// the dictionary is full. Respects the chain limit; not a format for delivery.
+EncodedSet lzwGreedyEncode(const std::vector<std::string>& texts);
+
+}  // namespace authoring
