@@ -57,10 +57,18 @@ class Generator {
     return words[size_t(zipf(int(words.size())))];
   }
   std::string sentence(int minWords, int maxWords) {
-    static const char* const openers[] = {
-        "Which of the following", "An auditor should", "Under the", "The entity", "A client",
-        "In accordance with", "Generally accepted accounting principles", "The partnership",
-        "For the year ended December 31,", "Management", "The engagement", "A company"};
+    static const char* const openers[] = {"Which of the following",
+                                          "An auditor should",
+                                          "Under the",
+                                          "The entity",
+                                          "A client",
+                                          "In accordance with",
+                                          "Generally accepted accounting principles",
+                                          "The partnership",
+                                          "For the year ended December 31,",
+                                          "Management",
+                                          "The engagement",
+                                          "A company"};
     std::string s = openers[zipf(12)];
     int n = minWords + below(maxWords - minWords + 1);
     for (int i = 0; i < n; ++i) {
@@ -86,22 +94,33 @@ class Generator {
  private:
   std::vector<std::string> vocabulary() {
     static const char* const common[] = {
-        "the", "of", "and", "to", "a", "in", "is", "that", "for", "be", "by", "an", "are", "as", "not", "or",
-        "with", "should", "would", "which", "on", "its", "auditor", "financial", "statements", "report",
-        "audit", "internal", "control", "evidence", "client", "entity", "accounting", "procedures", "tax",
-        "income", "assets", "liabilities", "partnership", "corporation", "contract", "sale", "buyer",
-        "seller", "agent", "principal", "creditor", "debtor", "trust", "estate", "gift", "deduction",
-        "depreciation", "inventory", "cost", "revenue", "expense", "cash", "flows", "equity", "stock",
-        "bonds", "interest", "lease", "lessee", "lessor", "deferred", "current", "year", "prior", "period",
-        "material", "misstatement", "risk", "assessment", "sampling", "testing", "substantive", "opinion",
-        "qualified", "unqualified", "adverse", "disclaimer", "going", "concern", "independence", "ethics",
-        "professional", "standards", "generally", "accepted", "principles", "recognized", "measured",
-        "reported", "disclosed", "required", "likely", "most", "least", "correct", "incorrect", "because",
-        "since", "however", "therefore", "unless", "only", "when", "if", "all", "each", "any", "no"};
+        "the",          "of",         "and",          "to",          "a",
+        "in",           "is",         "that",         "for",         "be",
+        "by",           "an",         "are",          "as",          "not",
+        "or",           "with",       "should",       "would",       "which",
+        "on",           "its",        "auditor",      "financial",   "statements",
+        "report",       "audit",      "internal",     "control",     "evidence",
+        "client",       "entity",     "accounting",   "procedures",  "tax",
+        "income",       "assets",     "liabilities",  "partnership", "corporation",
+        "contract",     "sale",       "buyer",        "seller",      "agent",
+        "principal",    "creditor",   "debtor",       "trust",       "estate",
+        "gift",         "deduction",  "depreciation", "inventory",   "cost",
+        "revenue",      "expense",    "cash",         "flows",       "equity",
+        "stock",        "bonds",      "interest",     "lease",       "lessee",
+        "lessor",       "deferred",   "current",      "year",        "prior",
+        "period",       "material",   "misstatement", "risk",        "assessment",
+        "sampling",     "testing",    "substantive",  "opinion",     "qualified",
+        "unqualified",  "adverse",    "disclaimer",   "going",       "concern",
+        "independence", "ethics",     "professional", "standards",   "generally",
+        "accepted",     "principles", "recognized",   "measured",    "reported",
+        "disclosed",    "required",   "likely",       "most",        "least",
+        "correct",      "incorrect",  "because",      "since",       "however",
+        "therefore",    "unless",     "only",         "when",        "if",
+        "all",          "each",       "any",          "no"};
     std::vector<std::string> words(std::begin(common), std::end(common));
-    static const char* const syllables[] = {"ac", "count", "ing", "re", "ceiv", "able", "pro", "vi", "sion",
-                                            "con", "sol", "i", "dat", "ed", "ex", "pen", "di", "ture",
-                                            "tion", "al", "ment", "er", "un", "der", "writ", "ten", "ly"};
+    static const char* const syllables[] = {
+        "ac", "count", "ing", "re",   "ceiv", "able", "pro",  "vi", "sion", "con", "sol",  "i",   "dat", "ed",
+        "ex", "pen",   "di",  "ture", "tion", "al",   "ment", "er", "un",   "der", "writ", "ten", "ly"};
     for (int i = 0; i < 2500; ++i) {
       std::string w;
       int n = 2 + below(3);
@@ -163,7 +182,8 @@ void report(const std::string& name, const authoring::CompiledSet& set, double c
   size_t lzw = authoring::storedBytes(authoring::lzwGreedyEncode(texts));
   std::printf("%-10s %4zu questions %8zu text  %6zu entries  %8zu stored (%.1f ms)\n", name.c_str(),
               set.source.questions.size(), whole.size(), set.encoded.entries.size(), stored, compileMs);
-  std::printf("           gzip -9 whole %8zu  ratio %.3f (goal <= 1.45)\n", gzWhole, double(stored) / gzWhole);
+  std::printf("           gzip -9 whole %8zu  ratio %.3f (goal <= 1.45)\n", gzWhole,
+              double(stored) / gzWhole);
   std::printf("           gzip -9 per question %8zu  ratio %.3f (goal <= 1.00)\n", perQuestion,
               double(stored) / perQuestion);
   std::printf("           LZW greedy build %8zu  ratio %.3f (goal <= 0.70)\n", lzw, double(stored) / lzw);

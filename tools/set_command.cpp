@@ -79,7 +79,8 @@ int setCommand(const Args& args) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    std::fprintf(stderr, "examora-make set: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
+    std::fprintf(stderr, "examora-make set: cannot create %s: %s\n", dir.string().c_str(),
+                 ec.message().c_str());
     return 1;
   }
   if (!writeFile(dir / set.dictionaryName, set.dictionary, error) ||

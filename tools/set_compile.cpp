@@ -35,8 +35,8 @@ formats::StatusFile freshStatus(const CompiledSet& set) {
 
 }  // namespace
 
-bool compileSet(std::string_view text, const std::string& fileName, const SetOptions& options, CompiledSet& out,
-                std::string& error) {
+bool compileSet(std::string_view text, const std::string& fileName, const SetOptions& options,
+                CompiledSet& out, std::string& error) {
   out = CompiledSet{};
   if (!parseSetSource(text, fileName, options, out.source, error)) return false;
   std::vector<std::string> texts;

@@ -21,7 +21,7 @@ struct CompiledSet {
 
 // Compiles a source held in memory. Fails with "file:line: message" (or a
 // plain message for a limit of the files) and produces nothing usable.
-bool compileSet(std::string_view text, const std::string& fileName, const SetOptions& options, CompiledSet& out,
-                std::string& error);
+bool compileSet(std::string_view text, const std::string& fileName, const SetOptions& options,
+                CompiledSet& out, std::string& error);
 
 }  // namespace authoring

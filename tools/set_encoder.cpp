@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <unordered_map>
 
@@ -17,12 +16,16 @@ namespace {
 using formats::DictEntry;
 
 constexpr int kRoot = 0;  // the empty text; never stored
-// The candidates: substrings occurring this often, up to this many nodes.
+// The candidates: substrings occurring this often (and deeper ones at least
+// once per kDepthPerCount characters of their length, as long rare phrases
+// never pay for their entries), up to this many nodes.
 constexpr int kCandidateMinCount = 3;
+constexpr int kDepthPerCount = 3;
 constexpr int kCandidateBudget = 400000;
 // Rounds of adding frequent pairs, and of pruning after each.
-constexpr int kPairRounds = 6;
+constexpr int kPairRounds = 10;
 constexpr int kPruneRounds = 4;
+constexpr size_t kStopFraction = 4000;
 constexpr uint16_t kEndOfText = 256;
 
 bool isSeparator(unsigned c) { return c == 13 || c == '|'; }
@@ -85,7 +88,12 @@ struct Trie {
   std::vector<uint8_t> character{0};
   std::vector<uint16_t> depth{0};
   std::vector<uint8_t> separators{0};
+  // How often each node was used by the last parse: among equally short
+  // parses the next one prefers the entries used most, which concentrates
+  // the uses on fewer entries.
+  std::vector<int> rank{0};
   std::array<int, 256> rootChild;
+  std::vector<int> pairChild = std::vector<int>(65536, -1);  // the nodes of two characters, by both
   ChildMap map;
 
   Trie() {
@@ -100,10 +108,12 @@ struct Trie {
     character.push_back(uint8_t(c));
     depth.push_back(uint16_t(depth[p] + 1));
     separators.push_back(uint8_t(separators[p] + (isSeparator(c) ? 1 : 0)));
+    rank.push_back(0);
     if (p == kRoot) {
       rootChild[c] = node;
     } else {
       map.insert(p, c, node);
+      if (depth[p] == 1) pairChild[character[p] * 256u + c] = node;
     }
     return node;
   }
@@ -122,7 +132,10 @@ struct Trie {
     std::vector<int> renumber(size(), -1);
     renumber[kRoot] = kRoot;
     for (int n = 1; n < size(); ++n) {
-      if (keep[n] && renumber[parent[n]] >= 0) renumber[n] = out.add(renumber[parent[n]], character[n]);
+      if (keep[n] && renumber[parent[n]] >= 0) {
+        renumber[n] = out.add(renumber[parent[n]], character[n]);
+        out.rank[renumber[n]] = rank.size() == size_t(size()) ? rank[n] : 0;
+      }
     }
     return out;
   }
@@ -131,21 +144,27 @@ struct Trie {
 // The parse with the fewest codes of one text: a shortest path over text
 // positions, each dictionary match an edge; ties go to the longer match.
 // best[i] is the fewest codes for the text from position i on.
-void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best) {
+void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best,
+               const std::vector<int>* rank) {
   size_t n = text.size();
   best.assign(n + 1, 0);
   std::vector<int> pick(n + 1, -1);
   for (size_t i = n; i-- > 0;) {
-    int node = kRoot;
     int bestCost = 1 << 30;
     int bestNode = -1;
-    for (size_t j = i; j < n; ++j) {
-      node = trie.child(node, uint8_t(text[j]));
-      if (node < 0) break;
-      int cost = 1 + best[j + 1];
-      if (cost <= bestCost) {
-        bestCost = cost;
-        bestNode = node;
+    const unsigned first = uint8_t(text[i]);
+    int node = trie.rootChild[first];
+    if (node >= 0) {
+      bestCost = 1 + best[i + 1];
+      bestNode = node;
+      if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
+      for (size_t j = i + 1; j < n && node >= 0;) {
+        int cost = 1 + best[j + 1];
+        if (cost < bestCost || (cost == bestCost && (!rank || (*rank)[node] >= (*rank)[bestNode]))) {
+          bestCost = cost;
+          bestNode = node;
+        }
+        if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
       }
     }
     best[i] = bestCost;
@@ -166,7 +185,7 @@ struct ParseResult {
 
 // Parses every text; the texts are independent, so they are shared out over
 // a few threads (the result does not depend on how).
-ParseResult parseAll(const Trie& trie, const std::vector<std::string>& texts) {
+ParseResult parseAll(Trie& trie, const std::vector<std::string>& texts) {
   ParseResult r;
   r.codes.resize(texts.size());
   r.best.resize(texts.size());
@@ -175,19 +194,30 @@ ParseResult parseAll(const Trie& trie, const std::vector<std::string>& texts) {
   for (const auto& t : texts) total += t.size();
   unsigned threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   if (total < 200000) threads = 1;
-  std::atomic<size_t> next{0};
-  auto work = [&]() {
-    for (size_t q; (q = next.fetch_add(1)) < texts.size();) parseText(trie, texts[q], r.codes[q], r.best[q]);
-  };
-  std::vector<std::thread> pool;
-  for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
+  static const int passes = std::getenv("SETC_PASSES") ? std::atoi(std::getenv("SETC_PASSES")) : 1;
+  static const bool carry = std::getenv("SETC_NOCARRY") == nullptr;
+  if (!carry) trie.rank.clear();
+  for (int pass = 0; pass < passes; ++pass) {
+    std::atomic<size_t> next{0};
+    const std::vector<int>* rank = trie.rank.size() == size_t(trie.size()) ? &trie.rank : nullptr;
+    auto work = [&]() {
+      for (size_t q; (q = next.fetch_add(1)) < texts.size();) parseText(trie, texts[q], r.codes[q], r.best[q], rank);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    if (pass + 1 < passes) {
+      trie.rank.assign(trie.size(), 0);
+      for (const auto& codes : r.codes) for (int node : codes) ++trie.rank[node];
+    }
+  }
   for (size_t q = 0; q < texts.size(); ++q) {
     for (int node : r.codes[q]) ++r.uses[node];
     r.codeCount += r.codes[q].size();
     r.records += (r.codes[q].size() + formats::kCodesPerRecord - 1) / formats::kCodesPerRecord;
   }
+  trie.rank = r.uses;
   return r;
 }
 
@@ -259,7 +289,8 @@ Trie candidateTrie(const std::vector<std::string>& texts, int minCount, int node
         uint16_t c = keyAt(first[i], d);
         size_t j = i;
         while (j < size && keyAt(first[j], d) == c) ++j;
-        if (c != kEndOfText && int(j - i) >= minCount && trie.canExtend(g.node, c) &&
+        int needed = std::max(minCount, (d + 1) / kDepthPerCount);
+        if (c != kEndOfText && int(j - i) >= needed && trie.canExtend(g.node, c) &&
             trie.size() < nodeBudget) {
           int node = trie.add(g.node, c);
           size_t begin = nextPositions.size();
@@ -366,9 +397,8 @@ void cutToLimit(Trie& trie, const ParseResult& parse, int limit) {
   auto loss = tailLosses(trie, parse, tails);
   std::vector<int> order(tails.nodes.size());
   for (size_t t = 0; t < order.size(); ++t) order[t] = int(t);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return loss[a][0] != loss[b][0] ? loss[a][0] < loss[b][0] : a < b;
-  });
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return loss[a][0] != loss[b][0] ? loss[a][0] < loss[b][0] : a < b; });
   std::vector<char> keep(trie.size(), 1);
   for (int i = 0; i < excess && i < int(order.size()); ++i) keep[tails.nodes[order[i]][0]] = 0;
   trie = trie.keepOnly(keep);
@@ -379,7 +409,8 @@ void cutToLimit(Trie& trie, const ParseResult& parse, int limit) {
 bool addPairs(Trie& trie, const ParseResult& parse, int room) {
   std::unordered_map<uint64_t, int> pairs;
   for (const auto& codes : parse.codes) {
-    for (size_t i = 0; i + 1 < codes.size(); ++i) ++pairs[(uint64_t(codes[i]) << 32) | uint32_t(codes[i + 1])];
+    for (size_t i = 0; i + 1 < codes.size(); ++i)
+      ++pairs[(uint64_t(codes[i]) << 32) | uint32_t(codes[i + 1])];
   }
   struct Candidate {
     int gain;
@@ -501,12 +532,8 @@ std::string codeText(const EncodedSet& set, uint16_t code) {
 bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out, std::string& error) {
   // One entry is kept back for a possible filler at code 0.
   const int limit = formats::kMaxDictEntries - 1;
-  auto T0 = std::chrono::steady_clock::now();
-  auto ms = [&]() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count(); };
   Trie trie = candidateTrie(texts, kCandidateMinCount, kCandidateBudget);
-  fprintf(stderr, "cand %.0f\n", ms());
   ParseResult parse = parseAll(trie, texts);
-  fprintf(stderr, "parse %.0f\n", ms());
   Trie bestTrie;
   ParseResult bestParse;
   size_t bestCost = SIZE_MAX;
@@ -528,9 +555,8 @@ bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out,
       parse = parseAll(trie, texts);
     }
     consider();
-    fprintf(stderr, "round %d %.0f cost %zu nodes %d\n", round, ms(), bestCost, trie.size());
-    // Stop when a round no longer gains a thousandth.
-    if (round > 0 && before != SIZE_MAX && (before - bestCost) * 1000 < before) break;
+    // Stop when a round no longer gains a 4000th.
+    if (round > 0 && before != SIZE_MAX && (before - bestCost) * kStopFraction < before) break;
     if (round == kPairRounds || !addPairs(trie, parse, limit + limit / 8)) break;
     parse = parseAll(trie, texts);
     consider();

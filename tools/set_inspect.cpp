@@ -45,7 +45,8 @@ int dumpQuestionSet(const std::string& qsPath, const std::string& dikPath, int d
     return 1;
   }
   int records = int(qs.size() / formats::kQuestionFileRecordSize);
-  std::fprintf(out, "%s: %d records; %s: %d entries\n", qsPath.c_str(), records, dikPath.c_str(), dictEntryCount);
+  std::fprintf(out, "%s: %d records; %s: %d entries\n", qsPath.c_str(), records, dikPath.c_str(),
+               dictEntryCount);
   formats::QuestionDecoder decoder;
   decoder.setDictionary(dik.data(), dik.size(), dictEntryCount);
   int record = 0;
@@ -86,7 +87,8 @@ bool verifyQuestionSet(const std::string& qsPath, const std::string& dikPath, in
   }
   size_t needed = size_t(formats::dictBlocks(dictEntryCount)) * formats::kDictBlockSize;
   if (dik.size() < needed) {
-    problem(dikPath + ": " + std::to_string(dik.size()) + " bytes, the program reads " + std::to_string(needed));
+    problem(dikPath + ": " + std::to_string(dik.size()) + " bytes, the program reads " +
+            std::to_string(needed));
   }
   if (qs.size() % formats::kQuestionFileRecordSize != 0) {
     problem(qsPath + ": its length is not a whole number of 16-byte records");
@@ -95,8 +97,8 @@ bool verifyQuestionSet(const std::string& qsPath, const std::string& dikPath, in
   formats::QuestionDecoder decoder;
   decoder.setDictionary(dik.data(), dik.size(), dictEntryCount);
   for (size_t i = 0; i < textRecords.size(); ++i) {
-    std::string where = qsPath + ": question " + std::to_string(i + 1) + " (record " +
-                        std::to_string(textRecords[i]) + ")";
+    std::string where =
+        qsPath + ": question " + std::to_string(i + 1) + " (record " + std::to_string(textRecords[i]) + ")";
     if (textRecords[i] < 0 || textRecords[i] >= records) {
       problem(where + ": the record is outside the file");
       continue;
@@ -109,7 +111,8 @@ bool verifyQuestionSet(const std::string& qsPath, const std::string& dikPath, in
     }
     for (char letter = 'A'; letter <= 'D'; ++letter) {
       if (decoder.blockCount(letter) != 1) {
-        problem(where + ": rationale " + letter + (decoder.blockCount(letter) == 0 ? " is missing" : " repeats"));
+        problem(where + ": rationale " + letter +
+                (decoder.blockCount(letter) == 0 ? " is missing" : " repeats"));
       }
     }
   }

@@ -19,9 +19,9 @@ int dumpQuestionSet(const std::string& qsPath, const std::string& dikPath, int d
 // Checks that every question named by textRecords (the textRecord fields of
 // the status file, in table order) decodes completely: codes inside the
 // dictionary, chains that end, at most 22 lines per part, four blocks A to D
-// each present once and nothing read past the end of the file. Also checks the dictionary file's length against
-// dictEntryCount. Returns true when all is sound; otherwise false with one
-// line per problem appended to problems.
+// each present once and nothing read past the end of the file. Also checks the dictionary file's length
+// against dictEntryCount. Returns true when all is sound; otherwise false with one line per problem appended
+// to problems.
 bool verifyQuestionSet(const std::string& qsPath, const std::string& dikPath, int dictEntryCount,
                        const std::vector<int>& textRecords, std::string& problems);
 

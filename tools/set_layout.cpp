@@ -88,8 +88,8 @@ bool layoutBody(const std::vector<BodyLine>& body, const LayoutStyle& style, std
   lines.clear();
   bool open = false;
   int openLine = 0;
-  std::string current;      // the raw line being filled
-  int currentLine = 0;      // the source line of the last word put on it
+  std::string current;       // the raw line being filled
+  int currentLine = 0;       // the source line of the last word put on it
   bool lineStarted = false;  // current holds a prefix and at least one word
   bool pendingBlank = false;
 

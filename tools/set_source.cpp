@@ -115,7 +115,8 @@ bool Parser::toCp437(const std::string& utf8, int line, std::string& out) {
     if (u == 13) return fail(line, "a carriage return in the text");
     if (c == formats::kBlockEndMarker) return fail(line, "'|' cannot be used in the text");
     if (u == 9) return fail(line, "a tab in the text (use blanks)");
-    if (u == uint8_t(formats::kHighlightSwitch)) return fail(line, "character 2 is the highlight switch; use *emphasis*");
+    if (u == uint8_t(formats::kHighlightSwitch))
+      return fail(line, "character 2 is the highlight switch; use *emphasis*");
     if (u == 0 || u == 7 || u == 8 || u == 10) return fail(line, "a control character in the text");
   }
   return true;
@@ -197,7 +198,8 @@ bool Parser::questionLine(const std::string& raw, int line) {
     target = &draft_.stem;
   } else if (letterKeyword(raw, "choice", letter, rest, given)) {
     if (letter == 0) return fail(line, std::string("bad choice letter '") + given + "' (A, B, C or D)");
-    if (draft_.choiceLine[letter - 1] != 0) return fail(line, std::string("choice ") + given + " given twice");
+    if (draft_.choiceLine[letter - 1] != 0)
+      return fail(line, std::string("choice ") + given + " given twice");
     draft_.choiceLine[letter - 1] = line;
     body_ = Body::choice;
     target = &draft_.choices[letter - 1];
@@ -223,7 +225,10 @@ bool Parser::questionLine(const std::string& raw, int line) {
   for (int f = 0; f < 4; ++f) {
     std::string name = std::string(kFields[f]) + ":";
     if (raw.compare(0, name.size(), name) != 0) continue;
-    RawField* field = f == 0 ? &draft_.module : f == 1 ? &draft_.area : f == 2 ? &draft_.subtopic : &draft_.key;
+    RawField* field = f == 0   ? &draft_.module
+                      : f == 1 ? &draft_.area
+                      : f == 2 ? &draft_.subtopic
+                               : &draft_.key;
     if (field->given) return fail(line, std::string(kFields[f]) + " given twice");
     field->given = true;
     field->line = line;
@@ -306,7 +311,8 @@ bool Parser::resolveSubtopic(const RawField& f, int area, uint8_t& subtopic) {
   return fail(f.line, "unknown sub-topic '" + f.value + "' of area " + trim(control::outline[first].code));
 }
 
-bool Parser::layout(const std::vector<BodyLine>& body, const LayoutStyle& style, std::vector<std::string>& lines) {
+bool Parser::layout(const std::vector<BodyLine>& body, const LayoutStyle& style,
+                    std::vector<std::string>& lines) {
   int errorLine = 0;
   std::string message;
   if (!layoutBody(body, style, lines, errorLine, message)) return fail(errorLine, message);
@@ -331,7 +337,8 @@ bool Parser::finishQuestion(int line) {
   q.key = key[0];
   if (draft_.stemLine == 0) return fail(draft_.line, "question has no stem:");
   for (int i = 0; i < 4; ++i) {
-    if (draft_.choiceLine[i] == 0) return fail(draft_.line, std::string("question has no choice ") + char('A' + i));
+    if (draft_.choiceLine[i] == 0)
+      return fail(draft_.line, std::string("question has no choice ") + char('A' + i));
   }
   for (int i = 0; i < 4; ++i) {
     if (draft_.rationaleLine[i] == 0) {
@@ -346,7 +353,8 @@ bool Parser::finishQuestion(int line) {
   for (int i = 0; i < 4; ++i) {
     std::string prefix = std::string(1, char('A' + i)) + ". ";
     if (!layout(draft_.choices[i], {prefix, "   ", kQuestionWidth}, lines)) return false;
-    if (lines.empty()) return fail(draft_.choiceLine[i], std::string("choice ") + char('A' + i) + " is empty");
+    if (lines.empty())
+      return fail(draft_.choiceLine[i], std::string("choice ") + char('A' + i) + " is empty");
     q.questionLines.insert(q.questionLines.end(), lines.begin(), lines.end());
   }
   if (int(q.questionLines.size()) > options_.maxQuestionLines) {
@@ -360,7 +368,8 @@ bool Parser::finishQuestion(int line) {
     }
     if (q.rationaleLines[i].size() > size_t(formats::kMaxBlockLines)) {
       return fail(draft_.rationaleLine[i], std::string("rationale ") + char('A' + i) + " has " +
-                                               std::to_string(q.rationaleLines[i].size()) + " lines, at most 22");
+                                               std::to_string(q.rationaleLines[i].size()) +
+                                               " lines, at most 22");
     }
   }
   (void)line;
@@ -402,8 +411,8 @@ bool Parser::run(std::string_view text) {
 
 }  // namespace
 
-bool parseSetSource(std::string_view text, const std::string& fileName, const SetOptions& options, SetSource& out,
-                    std::string& error) {
+bool parseSetSource(std::string_view text, const std::string& fileName, const SetOptions& options,
+                    SetSource& out, std::string& error) {
   out = SetSource{};
   Parser parser(fileName, options, out);
   if (parser.run(text)) return true;

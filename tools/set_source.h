@@ -18,10 +18,10 @@ struct SetOptions {
 struct SetQuestion {
   int sourceLine = 0;  // the line of its `question` keyword
   uint8_t module = 0;
-  uint8_t area = 0;    // numbered across all sections
+  uint8_t area = 0;  // numbered across all sections
   uint8_t subtopic = 0;
   char key = 'A';
-  std::vector<std::string> questionLines;               // stem, blank line, choices
+  std::vector<std::string> questionLines;                  // stem, blank line, choices
   std::array<std::vector<std::string>, 4> rationaleLines;  // A..D
 };
 

@@ -13,6 +13,7 @@
 #include "control/study_references.h"
 #include "help/help.h"
 #include "menus/menu.h"
+#include "questions/question_file.h"
 #include "questions/question_loop.h"
 #include "records/exam_timing.h"
 #include "records/statistics.h"
@@ -46,7 +47,7 @@ void openQuestionScreen() {
   winlib::select_window(questionWindow);
   shownNumber = 0;
   rationaleLetter = 'E';
-  questions::runQuestionLoop();
+  questions::questionLoop();
   showList(currentIndex);
 }
 
@@ -82,36 +83,54 @@ void print() {
 bool dispatch(KeyCode key) {
   switch (key) {
     case 'L': clearCommand(); break;
-    case ' ': case 'V': switchViewCommand(); break;
-    case 'B': case console::kKeyF9: includeCommand(); break;
+    case ' ':
+    case 'V': switchViewCommand(); break;
+    case 'B':
+    case console::kKeyF9: includeCommand(); break;
     case console::kKeyLeft: moveHighlight(-rowsPerColumn); break;
     case console::kKeyRight: moveHighlight(rowsPerColumn); break;
-    case '-': case console::kKeyUp: moveHighlight(-1); break;
-    case '+': case console::kKeyDown: moveHighlight(1); break;
+    case '-':
+    case console::kKeyUp: moveHighlight(-1); break;
+    case '+':
+    case console::kKeyDown: moveHighlight(1); break;
     case console::kKeyHome: moveHighlight(-questionCount); break;
     case console::kKeyEnd: moveHighlight(questionCount); break;
     case console::kKeyPgUp: moveHighlight(-kPageSlots); break;
     case console::kKeyPgDn: moveHighlight(kPageSlots); break;
-    case 'T': case 't': timedToTopCommand(); break;
-    case 'E': case 'e': examTakenToTopCommand(); break;
-    case 'F': case 'f': freshToTopCommand(); break;
-    case 'X': case 'x': byResultCommand(); break;
-    case 'C': case 'v': reverseCommand(); break;
-    case 'R': case 'r': groupCommand(); break;
-    case 'Q': case 'q': sortByNumberCommand(); break;
-    case 'K': case console::kKeyF5: markCurrentCommand(); break;
-    case 'M': case 'm': markedToTopCommand(); break;
+    case 'T':
+    case 't': timedToTopCommand(); break;
+    case 'E':
+    case 'e': examTakenToTopCommand(); break;
+    case 'F':
+    case 'f': freshToTopCommand(); break;
+    case 'X':
+    case 'x': byResultCommand(); break;
+    case 'C':
+    case 'v': reverseCommand(); break;
+    case 'R':
+    case 'r': groupCommand(); break;
+    case 'Q':
+    case 'q': sortByNumberCommand(); break;
+    case 'K':
+    case console::kKeyF5: markCurrentCommand(); break;
+    case 'M':
+    case 'm': markedToTopCommand(); break;
     case console::kKeyF2: examModeCommand(ExamRequest::kToggle); break;
     case 'Y': examModeCommand(ExamRequest::kEnd); break;
     case 'N': examModeCommand(ExamRequest::kStart); break;
     case 'S': shuffleCommand(ShuffleRequest::kShuffle); break;
     case 'U': shuffleCommand(ShuffleRequest::kRestore); break;
     case console::kKeyF4: shuffleCommand(ShuffleRequest::kToggle); break;
-    case 'P': case console::kKeyF8: print(); break;
+    case 'P':
+    case console::kKeyF8: print(); break;
     case console::kKeyEnter: openQuestionScreen(); break;
     case console::kKeyEsc: leaveList(); return false;
-    case console::kKeyF10: case 'A': statistics(); break;
-    case console::kKeyF1: case '?': case 'H': case 'h': help(); break;
+    case console::kKeyF10:
+    case 'A': statistics(); break;
+    case console::kKeyF1:
+    case '?':
+    case 'H':
+    case 'h': help(); break;
     case console::kKeyNone: break;
     default: console::playTone(console::kToneRefusal); break;
   }

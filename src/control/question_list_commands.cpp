@@ -70,7 +70,8 @@ void sortByNumberCommand() {
 }
 
 void markedToTopCommand() {
-  const console::KeyCode key = console::promptChar(list_texts::kMarkedToTopPrompt, console::KeyCode(lastMark));
+  const console::KeyCode key =
+      console::promptChar(list_texts::kMarkedToTopPrompt, console::KeyCode(lastMark));
   if (key == console::kKeyEsc) return;
   lastMark = char(key);
   const char mark = lastMark;
@@ -142,7 +143,8 @@ void includeCommand() {
 void examModeCommand(ExamRequest request) {
   if (request == ExamRequest::kStart && examMode != 0) return;
   if (request == ExamRequest::kEnd && examMode != 1) return;
-  if (request == ExamRequest::kToggle && examMode == 1 && hasCurrent() && question(currentIndex).answer == 'E') {
+  if (request == ExamRequest::kToggle && examMode == 1 && hasCurrent() &&
+      question(currentIndex).answer == 'E') {
     question(currentIndex).examTaken = 0;
   }
   if (!questions::switchExamMode()) return;

@@ -64,9 +64,8 @@ void groupQuestions(bool byArea) {
   const int groups = byArea ? kAreaCount : kModuleCount;
   int formed = 0;
   for (int g = 1; g <= groups; ++g) {
-    formed += bringToTopFrom(formed + 1, [byArea, g](const QuestionRecord& q) {
-      return (byArea ? q.area : q.module) == g;
-    });
+    formed += bringToTopFrom(
+        formed + 1, [byArea, g](const QuestionRecord& q) { return (byArea ? q.area : q.module) == g; });
   }
 }
 

@@ -23,8 +23,10 @@ inline constexpr int kHelpMode = 1;
 inline constexpr const char* kPrinterPrompt =
     "Make sure Printer is @S1CONNECTED@S0 and @S1turned ON@S0!!  Press any Key to print.";
 
-inline constexpr const char* kMarkPrompt = "@S1Type a MARK character.@S0  (or a SPACE to cancel existing mark)";
-inline constexpr const char* kMarkedToTopPrompt = "Bring to the top all questions Marked with which character . . > ";
+inline constexpr const char* kMarkPrompt =
+    "@S1Type a MARK character.@S0  (or a SPACE to cancel existing mark)";
+inline constexpr const char* kMarkedToTopPrompt =
+    "Bring to the top all questions Marked with which character . . > ";
 
 inline constexpr const char* kShuffling = "@S1SHUFFLING@S0  Question Order. ";
 inline constexpr const char* kRestoring = " Returning questions to their original order";

@@ -76,6 +76,7 @@ void startUp() {
   records::removeLeftoverStatusFiles();
   winlib::new_window(80, 25, 1, 1, 0, 0, 0, 0, 0, setBackgroundWindow);
   winlib::discard_window(titleWindow);
+  titleWindow = -1;
   console::setCursorShape(console::cursorHidden);
 }
 

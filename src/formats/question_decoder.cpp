@@ -16,14 +16,22 @@ char upcase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 const char* describeDecodeError(DecodeError error) {
   switch (error) {
-    case DecodeError::none: return "no error";
-    case DecodeError::notStarted: return "no question started";
-    case DecodeError::codeOutOfRange: return "a code beyond the dictionary";
-    case DecodeError::chainTooLong: return "a dictionary chain that loops or exceeds 256 entries";
-    case DecodeError::tooManyLines: return "more than 22 lines in a part";
-    case DecodeError::badBlockHeader: return "a rationale block header that is not A to D";
-    case DecodeError::endOfFile: return "the question file ends before the fourth rationale block";
-    case DecodeError::readFailed: return "the question file cannot be read";
+    case DecodeError::none:
+      return "no error";
+    case DecodeError::notStarted:
+      return "no question started";
+    case DecodeError::codeOutOfRange:
+      return "a code beyond the dictionary";
+    case DecodeError::chainTooLong:
+      return "a dictionary chain that loops or exceeds 256 entries";
+    case DecodeError::tooManyLines:
+      return "more than 22 lines in a part";
+    case DecodeError::badBlockHeader:
+      return "a rationale block header that is not A to D";
+    case DecodeError::endOfFile:
+      return "the question file ends before the fourth rationale block";
+    case DecodeError::readFailed:
+      return "the question file cannot be read";
   }
   return "unknown error";
 }
@@ -50,9 +58,12 @@ DecodeError QuestionDecoder::startQuestionText(RecordSource& source) {
   error_ = DecodeError::none;
   if (dictionary_ == nullptr) return fail(DecodeError::notStarted);
   switch (source.readNextRecord(codeRecord_)) {
-    case RecordRead::ok: return DecodeError::none;
-    case RecordRead::endOfFile: return fail(DecodeError::endOfFile);
-    case RecordRead::failed: break;
+    case RecordRead::ok:
+      return DecodeError::none;
+    case RecordRead::endOfFile:
+      return fail(DecodeError::endOfFile);
+    case RecordRead::failed:
+      break;
   }
   return fail(DecodeError::readFailed);
 }
@@ -60,9 +71,12 @@ DecodeError QuestionDecoder::startQuestionText(RecordSource& source) {
 DecodeError QuestionDecoder::nextCode(uint16_t& code) {
   if (codesTaken_ == kCodesPerRecord) {
     switch (source_->readNextRecord(codeRecord_)) {
-      case RecordRead::ok: break;
-      case RecordRead::endOfFile: return fail(DecodeError::endOfFile);
-      case RecordRead::failed: return fail(DecodeError::readFailed);
+      case RecordRead::ok:
+        break;
+      case RecordRead::endOfFile:
+        return fail(DecodeError::endOfFile);
+      case RecordRead::failed:
+        return fail(DecodeError::readFailed);
     }
     codesTaken_ = 0;
   }

@@ -27,6 +27,14 @@
 // every later call returns it until the next startQuestionText. Nothing is
 // ever read outside the dictionary buffer, the source's records or the line
 // tables.
+//
+// A program-side RecordSource seeks its open .QS file to the question's
+// textRecord once, then reads one 16-byte record per call, mapping a read
+// past the end to RecordRead::endOfFile and any other failure to
+// RecordRead::failed (keeping the file-error code itself, since that is a
+// run-time failure of the program). The decoder reads a record only when it
+// needs a further code, so a question whose last code is the file's last
+// code never touches the end of the file.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -38,10 +46,10 @@
 
 namespace formats {
 
-inline constexpr int kMaxBlockLines = 22;         // lines of the question part or of one block
-inline constexpr int kAssembledLineLength = 80;   // a line is assembled up to this
-inline constexpr int kLineLength = 78;            // and delivered with at most this
-inline constexpr int kMaxCarryLength = 255;       // decoded text waiting to be delivered
+inline constexpr int kMaxBlockLines = 22;        // lines of the question part or of one block
+inline constexpr int kAssembledLineLength = 80;  // a line is assembled up to this
+inline constexpr int kLineLength = 78;           // and delivered with at most this
+inline constexpr int kMaxCarryLength = 255;      // decoded text waiting to be delivered
 inline constexpr char kBlockEndMarker = '|';
 inline constexpr char kLineSeparator = 13;
 inline constexpr char kHighlightSwitch = 2;

@@ -73,25 +73,31 @@ int findMenuItem(char letter) {
   return 0;
 }
 
+// The description is written after the whole bar, so that "explanation"
+// ends on top of "menu" and shows even where the two windows overlap.
 void drawMenu(int highlighted) {
   int r = firstMenuItem();
+  bool described = false;
+  std::string description;
   winlib::select_window(control::menuWindow);
   winlib::clear_window();
   for (int steps = 0; steps < chainLimit() && r != 0; ++steps) {
     const MenuItem item = itemAt(r);
     if (r == highlighted) {
       winlib::write_text("@F15@B0" + textAt(item.labelPos) + "@F00@B7");
-      winlib::select_window(control::explanationWindow);
-      winlib::win_goto(1, 1);
-      winlib::write_text(textAt(item.descriptionPos));
-      winlib::clear_eol();
-      console::setCursorShape(console::cursorHidden);
-      winlib::select_window(control::menuWindow);
+      description = textAt(item.descriptionPos);
+      described = true;
     } else {
       winlib::write_text(textAt(item.labelPos));
     }
     winlib::write_text("     ");
     r = item.nextItem;
+  }
+  if (described) {
+    winlib::select_window(control::explanationWindow);
+    winlib::win_goto(1, 1);
+    winlib::write_text(description);
+    winlib::clear_eol();
   }
   console::setCursorShape(console::cursorHidden);
 }
@@ -110,8 +116,8 @@ void chooseMenuItem(int i) {
     return;
   }
   winlib::select_window(console::messageWindow);
-  winlib::hide_window(control::menuWindow);
   winlib::hide_window(control::explanationWindow);
+  winlib::hide_window(control::menuWindow);
   run.result = item.keyCode;
   run.done = true;
 }
@@ -139,12 +145,13 @@ void runMenuLevel(int cur) {
     }
   } while (run.level >= myLevel && !run.done);
   if (run.level < 1) {
+    winlib::select_window(control::menuWindow);
     winlib::clear_window();
     winlib::select_window(control::explanationWindow);
     winlib::clear_window();
     winlib::select_window(run.restore);
-    winlib::hide_window(control::menuWindow);
     winlib::hide_window(control::explanationWindow);
+    winlib::hide_window(control::menuWindow);
   }
 }
 

@@ -36,7 +36,8 @@ void deriveAreaIncluded() {
   const int s = control::sectionIndex;
   if (s < 0 || s >= control::kSectionCount) return;
   for (int i = 1; i <= control::sectionAreaCount(s); ++i) {
-    if (control::sectionAreaIncluded[s].has(i)) control::areaIncluded.add(i + control::kSections[s].areaOffset);
+    if (control::sectionAreaIncluded[s].has(i))
+      control::areaIncluded.add(i + control::kSections[s].areaOffset);
   }
 }
 

@@ -25,6 +25,16 @@ void enter_current(const WindowRecord& record) {
   win_goto(record.at(rec::kCursorColumn), record.at(rec::kCursorRow));
 }
 
+// The base window has no cells to exchange with windows above it, so it can
+// only become current when nothing but a window about to leave lies above it.
+bool base_can_come_up() {
+  const WindowTable& table = window_table();
+  int k = queue_position(kBaseWindowId);
+  bool current_leaves =
+      table.current != 1 && (current_record().flags() & (kTemporaryBit | kDisposableBit)) != 0;
+  return k - (current_leaves ? 1 : 0) == 1;
+}
+
 }  // namespace
 
 void leave_current() {
@@ -149,6 +159,7 @@ void swap_window(WindowId id) {
     wlib_error(22);
     return;
   }
+  if (slot == 1 && !base_can_come_up()) return;
   leave_current();
   find_window(id, slot);
   table.current = slot;

@@ -36,9 +36,9 @@ void select_window(WindowId id);
 void set_window(WindowId id, int left, int top);
 
 // Makes an on-screen window current and raises it to the top. Errors 21 (no
-// such window) and 22 (not on the screen). The base window, asked for while
-// windows lie above it, becomes current without being raised (it has no
-// cells to exchange).
+// such window) and 22 (not on the screen). The base window cannot be raised
+// (it has no cells to exchange): asked for while windows that stay lie above
+// it, nothing happens.
 void swap_window(WindowId id);
 
 // Takes an on-screen window that is not current off the screen, keeping it;

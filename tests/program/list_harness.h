@@ -48,8 +48,8 @@ inline std::string setSource(const std::string& section, const std::vector<Q>& q
   for (const Q& q : questions) {
     ++n;
     s += "question\nmodule: " + std::to_string(q.module) + "\narea: " + std::to_string(q.area) +
-         "\nsubtopic: " + (q.subtopic ? std::to_string(q.subtopic) : std::string("none")) + "\nkey: " + q.key +
-         "\nstem:\nQuestion " + std::to_string(n) + " asks something?\n";
+         "\nsubtopic: " + (q.subtopic ? std::to_string(q.subtopic) : std::string("none")) +
+         "\nkey: " + q.key + "\nstem:\nQuestion " + std::to_string(n) + " asks something?\n";
     for (char c : {'A', 'B', 'C', 'D'}) s += std::string("choice ") + c + ":\nChoice " + c + "\n";
     for (char c : {'A', 'B', 'C', 'D'}) s += std::string("rationale ") + c + ":\nBecause " + c + ".\n";
     s += "end\n\n";
@@ -134,13 +134,18 @@ class ListDisk {
   }
   ~ListDisk() { fs::remove_all(dir_); }
   ListDisk(const ListDisk&) = delete;
+
+  // Where LPT1 output goes (EXAMORA_PRINTER), relative to the disk.
+  std::string printer = "printer.out";
+  const fs::path& dir() const { return dir_; }
   ListDisk& operator=(const ListDisk&) = delete;
 
   formats::StatusFile status() const {
     const std::string bytes = readBytes(dir_ / (section_ + ".SST"));
     formats::StatusFile status;
     std::string error;
-    EXPECT_TRUE(formats::decodeStatus(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), status, error))
+    EXPECT_TRUE(
+        formats::decodeStatus(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), status, error))
         << error;
     return status;
   }
@@ -154,17 +159,19 @@ class ListDisk {
         .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
 
-  // Runs the program: the set is chosen with "1", then the script.
+  // Runs the program with the script. With the one set on the disk the list
+  // opens at once, and again after Esc; the run ends when the script does.
   RunResult run(const std::string& script) const {
-    std::ofstream(dir_ / "script.keys") << "1 " << script << "\n";
-    fs::remove(dir_ / "printer.out");
-    const std::string command = "cd '" + dir_.string() +
-                                "' && env EXAMORA_HEADLESS_SCRIPT=script.keys EXAMORA_HEADLESS_OUT=transcript.txt"
-                                " EXAMORA_PRINTER=printer.out " EXAMORA_BIN " > output.txt 2>&1";
+    std::ofstream(dir_ / "script.keys") << script << "\n";
+    fs::remove(dir_ / printer);
+    const std::string command =
+        "cd '" + dir_.string() +
+        "' && env EXAMORA_HEADLESS_SCRIPT=script.keys EXAMORA_HEADLESS_OUT=transcript.txt"
+        " EXAMORA_PRINTER='" + printer + "' " EXAMORA_BIN " > output.txt 2>&1";
     RunResult r;
     r.exitCode = shell(command);
     r.output = readBytes(dir_ / "output.txt");
-    r.printed = readBytes(dir_ / "printer.out");
+    r.printed = readBytes(dir_ / printer);
     std::istringstream in(readBytes(dir_ / "transcript.txt"));
     std::string line;
     bool inTones = false;
@@ -178,7 +185,8 @@ class ListDisk {
         std::getline(in, line);  // --- attrs
         for (int i = 0; i < 25 && std::getline(in, line); ++i) {
           std::vector<int> row;
-          for (size_t c = 0; c + 1 < line.size(); c += 2) row.push_back(std::stoi(line.substr(c, 2), nullptr, 16));
+          for (size_t c = 0; c + 1 < line.size(); c += 2)
+            row.push_back(std::stoi(line.substr(c, 2), nullptr, 16));
           screen.attrs.push_back(row);
         }
         (name == "end" ? r.endScreen : r.screens.emplace_back()) = screen;

@@ -66,9 +66,8 @@ TEST(SpineStartup, AnEarlyF1OpensTheHelpTopicsAndTheKeysAfterItAreDropped) {
   ASSERT_EQ(r.screens.size(), 2u);
   EXPECT_NE(r.screens[0].find("QTHELP"), std::string::npos) << r.screens[0];
   EXPECT_EQ(r.screens[0].find("Question Set List"), std::string::npos);
-  // Help opens over the title screen and its message, before HEADER is read.
+  // Help opens over the title screen, before HEADER is read.
   EXPECT_NE(r.screens[0].find("SPINE FIXTURE TITLE"), std::string::npos);
-  EXPECT_NE(r.screens[0].find("For Instructions . . . press F1"), std::string::npos);
   EXPECT_NE(r.screens[1].find("Select a Question Set"), std::string::npos) << r.screens[1];
   EXPECT_EQ(r.screens[1].find("For Instructions"), std::string::npos);
 }

@@ -35,6 +35,7 @@ class SpineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::headless::start();
+    pc::exitProc = nullptr;  // no exit routine left behind by an earlier test
     pc::setHaltInterceptor(&throwEnded);
     console::initDisplay();
     winlib::reset_screen();
@@ -45,7 +46,7 @@ class SpineTest : public ::testing::Test {
     winlib::new_window(80, 25, 1, 1, 0, 0, 0, 0, 0, control::setBackgroundWindow);
     for (winlib::WindowId id : {control::setBackgroundWindow, control::qtframeWindow,
                                 control::diskPromptWindow, console::messageWindow}) {
-      winlib::select_window(winlib::kBaseWindowId);
+      winlib::select_window(console::promptWindow);  // a window that stays: hidden ones must not be current
       winlib::hide_window(id);
     }
     control::setListWindow = -1;

@@ -64,8 +64,8 @@ struct Fixture {
   }
 };
 
-const std::vector<std::string> kBlocks = {"A" + std::string(1, CR) + "why a|", "b|", "C" + std::string(1, CR) + "c1",
-                                          std::string(1, CR) + "c2|", "D|"};
+const std::vector<std::string> kBlocks = {"A" + std::string(1, CR) + "why a|", "b|",
+                                          "C" + std::string(1, CR) + "c1", std::string(1, CR) + "c2|", "D|"};
 
 std::vector<std::string> withBlocks(std::vector<std::string> question) {
   question.insert(question.end(), kBlocks.begin(), kBlocks.end());
@@ -135,8 +135,8 @@ TEST(FormatsDecoder, CarryOverflowDropsTheEndOfTheStretch) {
   Fixture f;
   // 200 characters wait after the first line; the next code adds 100, of
   // which only 55 fit.
-  std::string first = "L" + std::string(1, CR) + std::string(70, 'p') + CR + std::string(70, 'q') + CR +
-                      std::string(58, 'r');
+  std::string first =
+      "L" + std::string(1, CR) + std::string(70, 'p') + CR + std::string(70, 'q') + CR + std::string(58, 'r');
   std::string second = std::string(55, 's') + std::string(44, 't') + CR;
   f.build(withBlocks({first, second, "end|"}));
   MemoryRecordSource source(f.qs.data(), f.qs.size(), 0);
@@ -182,8 +182,8 @@ TEST(FormatsDecoder, BlocksMayComeInAnyOrderAndARepeatReplaces) {
 TEST(FormatsDecoder, QuestionEndingOnTheLastCodeOfTheFileReadsNothingMore) {
   Fixture f;
   // Exactly 16 codes: the final '|' is code 8 of the last record.
-  std::vector<std::string> texts = {"Q", "u", "e", "s", "t", "?|", "A|", "B|",
-                                    "C", std::string(1, CR), "x", "y", "z", "w", "v|", "D|"};
+  std::vector<std::string> texts = {"Q", "u", "e", "s", "t",  "?|", "A|", "B|", "C", std::string(1, CR),
+                                    "x", "y", "z", "w", "v|", "D|"};
   f.build(texts, false);
   ASSERT_EQ(f.qs.size(), 32u);
   MemoryRecordSource source(f.qs.data(), f.qs.size(), 0);

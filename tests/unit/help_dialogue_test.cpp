@@ -87,15 +87,16 @@ class HelpDialogueTest : public menus_test::HeadlessTest {
     pc::dos::setFileSystem(&disk_);
     winlib::new_window(80, 1, 1, 25, 0, 0, 15, 1, 0, console::messageWindow);
     winlib::new_window(80, 3, 1, 22, 0, 0, 15, 0, 0, control::diskPromptWindow);
-    winlib::select_window(winlib::kBaseWindowId);
+    winlib::new_window(80, 24, 1, 1, 0, 0, 7, 0, 0, caller_);
     winlib::hide_window(console::messageWindow);
     winlib::hide_window(control::diskPromptWindow);
+    ASSERT_FALSE(winlib::window_on_screen(console::messageWindow));
+    ASSERT_FALSE(winlib::window_on_screen(control::diskPromptWindow));
     ASSERT_TRUE(winlib::open_library(help::kHelpLibrary));
     winlib::get_window("QShelp", control::qsHelpWindow);
     winlib::get_window("QThelp", control::qtHelpWindow);
     winlib::get_window("KeyListQ", control::keyListQWindow);
     disk_.attempts = 0;
-    winlib::new_window(80, 24, 1, 1, 0, 0, 7, 0, 0, caller_);
     winlib::write_text("the caller's screen");
   }
   void TearDown() override {

@@ -19,8 +19,9 @@ class MenusPickListTest : public menus_test::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     winlib::new_window(80, 1, 1, 25, 0, 0, 15, 1, 0, console::messageWindow);
-    winlib::select_window(winlib::kBaseWindowId);
+    winlib::new_window(80, 24, 1, 1, 0, 0, 7, 0, 0, caller_);
     winlib::hide_window(console::messageWindow);
+    ASSERT_FALSE(winlib::window_on_screen(console::messageWindow));
   }
 
   // Names "Area 1" .. "Area n".
@@ -203,7 +204,6 @@ TEST_F(MenusPickListTest, EscRedrawsTheOpeningColours) {
 }
 
 TEST_F(MenusPickListTest, EnterTakesTheListAndThePromptAway) {
-  winlib::new_window(80, 25, 1, 1, 0, 0, 7, 1, 0, caller_);
   winlib::write_text("under the list");
   const std::string before = pc::headless::screenText();
   setup(76);

@@ -7,6 +7,7 @@
 #include "console/dialogue.h"
 #include "control/screen_windows.h"
 #include "formats/menu_file.h"
+#include "formats/window_library.h"
 #include "menus/menu.h"
 #include "menus_test_support.h"
 
@@ -31,6 +32,24 @@ std::vector<MenuNode> fixtureTree() {
           {"Exit", " Leave", console::kKeyEsc, {}}};
 }
 
+// A window of blanks in attr; style 1 draws a frame of '-' rows and '|' sides.
+formats::WindowImage plainWindow(int width, int height, int left, int top, uint8_t attr, int style) {
+  formats::WindowImage image;
+  image.width = uint8_t(width);
+  image.height = uint8_t(height);
+  image.left = uint8_t(left);
+  image.top = uint8_t(top);
+  image.flags = uint16_t((attr << 8) | style);
+  image.cells.assign(size_t(width * height), formats::makeCell(' ', attr));
+  if (style != 0) {
+    for (int r = 0; r < height; ++r)
+      for (int c = 0; c < width; ++c)
+        if (r == 0 || r == height - 1 || c == 0 || c == width - 1)
+          image.cells[size_t(r * width + c)] = formats::makeCell(r == 0 || r == height - 1 ? '-' : '|', attr);
+  }
+  return image;
+}
+
 class MenusRunTest : public menus_test::HeadlessTest {
  protected:
   void SetUp() override {
@@ -46,13 +65,20 @@ class MenusRunTest : public menus_test::HeadlessTest {
     writeBytes(dir / "fixmenu.txt", files.text);
     menus::loadMenu(prefix + "fixmenu", items_, text_);
 
-    winlib::new_window(80, 1, 1, 25, 0, 0, 15, 1, 0, console::messageWindow);
-    // The bar on row 22 inside a frame, the description on row 24 below it.
-    winlib::new_window(80, 3, 1, 21, 1, 0, 0, 7, 0, control::menuWindow);
-    winlib::new_window(80, 1, 1, 24, 0, 0, 1, 7, 0, control::explanationWindow);
-    winlib::select_window(winlib::kBaseWindowId);
-    for (auto id : {console::messageWindow, control::menuWindow, control::explanationWindow})
-      winlib::hide_window(id);
+    // The windows come off the screen from a library, as at start-up: the bar
+    // on row 22 inside a frame, the description over the frame's second
+    // interior row.
+    std::vector<formats::NamedWindow> windows{{"message", plainWindow(80, 1, 1, 25, 0x1F, 0)},
+                                              {"menu", plainWindow(80, 4, 1, 21, 0x70, 1)},
+                                              {"explanation", plainWindow(78, 1, 2, 23, 0x71, 0)}};
+    std::vector<uint8_t> win, wlb;
+    ASSERT_TRUE(formats::buildWindowLibrary(windows, win, wlb, error)) << error;
+    writeBytes(dir / "fixwin.win", win);
+    writeBytes(dir / "fixwin.wlb", wlb);
+    ASSERT_TRUE(winlib::open_library(prefix + "fixwin"));
+    winlib::get_window("message", console::messageWindow);
+    winlib::get_window("menu", control::menuWindow);
+    winlib::get_window("explanation", control::explanationWindow);
     // The caller's screen: a window over the top rows.
     winlib::new_window(80, 20, 1, 1, 1, 0, 14, 1, 0, caller_);
     winlib::write_text("the caller's screen");
@@ -114,7 +140,7 @@ TEST_F(MenusRunTest, BarShowsLabelsWithTheHighlightedItemAndItsDescription) {
   pc::headless::script("Right");
   menus_test::runUntilScriptEnds([&] { menus::runMenu(items_, text_); });
   EXPECT_EQ(menus_test::screenChars(2, 22, 37), "Sort     Mark     Stats     Exit     ");
-  EXPECT_EQ(menus_test::screenChars(1, 24, 12), " Mark it    ");
+  EXPECT_EQ(menus_test::screenChars(2, 23, 12), " Mark it    ");
   for (int c = 2; c <= 5; ++c) EXPECT_EQ(pc::headless::attrAt(c, 22), 0x70) << c;
   for (int c = 11; c <= 14; ++c) EXPECT_EQ(pc::headless::attrAt(c, 22), 0x0F) << c;
   EXPECT_EQ(pc::headless::attrAt(15, 22), 0x70);
@@ -126,9 +152,9 @@ TEST_F(MenusRunTest, EscInASubMenuShowsTheParentWithItsItemHighlighted) {
   ASSERT_EQ(pc::headless::snapshots().size(), 1u);
   const std::string& sub = pc::headless::snapshots()[0];
   EXPECT_NE(menus_test::snapshotRow(sub, 22).find("Number     Reverse     Shuffle     "), std::string::npos);
-  EXPECT_EQ(menus_test::snapshotRow(sub, 24).substr(0, 12), " Reverse it ");
+  EXPECT_NE(menus_test::snapshotRow(sub, 23).find(" Reverse it "), std::string::npos);
   EXPECT_EQ(menus_test::screenChars(2, 22, 32), "Sort     Mark     Stats     Exit");
-  EXPECT_EQ(menus_test::screenChars(1, 24, 12), " Sort things");
+  EXPECT_EQ(menus_test::screenChars(2, 23, 12), " Sort things");
   EXPECT_EQ(pc::headless::attrAt(2, 22), 0x0F);
   EXPECT_EQ(pc::headless::attrAt(11, 22), 0x70);
 }

@@ -14,7 +14,7 @@ TEST_F(OrderingInclusionTest, AreaSetFollowsTheLoadedSectionOnly) {
   control::sectionAreaIncluded[1].add(17);
   control::sectionAreaIncluded[1].add(18);  // beyond BLW's 17 areas: ignored
   control::sectionAreaIncluded[1].add(0);
-  control::sectionAreaIncluded[2].add(5);   // THY's selection plays no part
+  control::sectionAreaIncluded[2].add(5);  // THY's selection plays no part
   control::sectionIndex = 1;
   ordering::deriveAreaIncluded();
   formats::BitSet expected;
@@ -46,9 +46,9 @@ TEST_F(OrderingInclusionTest, StepsOverIncludedQuestions) {
     int n;
     int expected;
   } cases[] = {
-      {1, 0, 1},   {1, 1, 3},   {1, 2, 4},     {1, 3, 7},   {1, 40, 7},  {7, -1, 4},   {7, -3, 1},
-      {7, -40, 1}, {1, -1, 1},  {7, 1, 7},     {2, 1, 3},   {2, -1, 1},  {5, 1, 7},   {6, -2, 3},
-      {4, 2, 7},   {0, -1, 0},  {0, 1, 1},     {1, -32768, 1}, {1, 32767, 7},
+      {1, 0, 1},   {1, 1, 3},  {1, 2, 4}, {1, 3, 7},      {1, 40, 7},    {7, -1, 4}, {7, -3, 1},
+      {7, -40, 1}, {1, -1, 1}, {7, 1, 7}, {2, 1, 3},      {2, -1, 1},    {5, 1, 7},  {6, -2, 3},
+      {4, 2, 7},   {0, -1, 0}, {0, 1, 1}, {1, -32768, 1}, {1, 32767, 7},
   };
   for (const Case& c : cases) {
     control::currentIndex = int16_t(c.from);

@@ -35,7 +35,8 @@ TEST_F(OrderingShuffleTest, NumbersBecomeAPermutationInTableOrder) {
     std::vector<int> delivered = order();
     std::sort(delivered.begin(), delivered.end());
     EXPECT_EQ(delivered, expected) << n;
-    for (int p = 1; p <= n; ++p) EXPECT_EQ(control::question(p).textRecord, 100 + control::question(p).originalNumber);
+    for (int p = 1; p <= n; ++p)
+      EXPECT_EQ(control::question(p).textRecord, 100 + control::question(p).originalNumber);
   }
 }
 

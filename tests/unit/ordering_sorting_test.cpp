@@ -12,6 +12,10 @@ using ordering_test::record;
 
 class OrderingSortingTest : public ordering_test::TableTest {};
 
+int total(const formats::TimeRecord& t) {
+  return ((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;
+}
+
 TEST_F(OrderingSortingTest, EmptyAndSingleRangesChangeNothing) {
   install({record(3), record(1), record(2)});
   ordering::sortQuestions(2, 2, ordering::kByNumber);
@@ -51,7 +55,8 @@ TEST_F(OrderingSortingTest, NumbersNumericallyWithinTheRangeOnly) {
   ordering::sortQuestions(2, 5, ordering::kByNumber);
   EXPECT_EQ(order(), (std::vector<int>{10, 1, 2, 20, 30, 5}));
   // Whole records moved: each text record still belongs to its question.
-  for (int p = 1; p <= 6; ++p) EXPECT_EQ(control::question(p).textRecord, 100 + control::question(p).originalNumber);
+  for (int p = 1; p <= 6; ++p)
+    EXPECT_EQ(control::question(p).textRecord, 100 + control::question(p).originalNumber);
 }
 
 TEST_F(OrderingSortingTest, RandomTablesComeOutSortedAndWhole) {
@@ -77,7 +82,7 @@ TEST_F(OrderingSortingTest, RandomTablesComeOutSortedAndWhole) {
         if (key == ordering::kByNumber) {
           EXPECT_LE(prev.number, q.number);
         } else {
-          EXPECT_GE(prev.timeSpent.seconds + prev.timeSpent.minutes * 60, q.timeSpent.seconds + q.timeSpent.minutes * 60);
+          EXPECT_GE(total(prev.timeSpent), total(q.timeSpent));
         }
       }
     }

@@ -147,7 +147,8 @@ TEST(ToolsSetCompile, RoundTripsThroughTheDecoder) {
       char letter = char('A' + b);
       EXPECT_EQ(decoder.blockCount(letter), 1);
       std::vector<std::string> got;
-      for (int i = 1; i <= decoder.rationaleLineCount(letter); ++i) got.push_back(decoder.rationaleLine(letter, i));
+      for (int i = 1; i <= decoder.rationaleLineCount(letter); ++i)
+        got.push_back(decoder.rationaleLine(letter, i));
       EXPECT_EQ(got, want.rationaleLines[b]) << q << letter;
     }
   }
@@ -159,9 +160,9 @@ TEST(ToolsSetCompile, WritesAFreshStatusAndItsCatalogueEntry) {
   std::string error;
   ASSERT_TRUE(formats::decodeStatus(set.status.data(), set.status.size(), status, error)) << error;
   const formats::QuestionRecord& r1 = status.questions[0];
-  EXPECT_EQ(r1.module, 13);    // AGEN
-  EXPECT_EQ(r1.area, 15);      // BLW local 2
-  EXPECT_EQ(r1.subtopic, 2);   // LIAB PRNPL
+  EXPECT_EQ(r1.module, 13);   // AGEN
+  EXPECT_EQ(r1.area, 15);     // BLW local 2
+  EXPECT_EQ(r1.subtopic, 2);  // LIAB PRNPL
   EXPECT_EQ(r1.key, 'B');
   const formats::QuestionRecord& r2 = status.questions[1];
   EXPECT_EQ(r2.module, 7);
@@ -211,13 +212,15 @@ std::string manyQuestions(int n, int stemSentences = 1) {
     s += "question\nmodule: " + std::to_string(1 + i % 44) + "\narea: " + std::to_string(1 + i % 76) +
          "\nkey: A\nstem:\n";
     for (int k = 0; k < stemSentences; ++k) {
-      s += "Question " + std::to_string(i) + " asks about the *treatment* of item " + std::to_string(i * 7 + k) +
-           " under the standards of period " + std::to_string(k) + ". ";
+      s += "Question " + std::to_string(i) + " asks about the *treatment* of item " +
+           std::to_string(i * 7 + k) + " under the standards of period " + std::to_string(k) + ". ";
     }
     s += "\n";
-    for (char c = 'A'; c <= 'D'; ++c) s += std::string("choice ") + c + ":\nAnswer " + c + std::to_string(i) + "\n";
+    for (char c = 'A'; c <= 'D'; ++c)
+      s += std::string("choice ") + c + ":\nAnswer " + c + std::to_string(i) + "\n";
     for (char c = 'A'; c <= 'D'; ++c) {
-      s += std::string("rationale ") + c + ":\nBecause choice " + c + " is what it is for " + std::to_string(i) + ".\n";
+      s += std::string("rationale ") + c + ":\nBecause choice " + c + " is what it is for " +
+           std::to_string(i) + ".\n";
     }
     s += "end\n";
   }
@@ -269,12 +272,13 @@ TEST(ToolsSetLayout, LinesFitTheScreenRules) {
   EXPECT_EQ(lines, (std::vector<std::string>{std::string(40, 'x'), "@@" + std::string(36, 'y')}));
   EXPECT_EQ(authoring::shownColumns(lines[1]), 37);
   // A word longer than a line is broken; \* is an asterisk.
-  ASSERT_TRUE(authoring::layoutBody({{1, std::string(100, 'z') + " \\*"}}, LayoutStyle{"A. ", "   ", 78}, lines,
-                                    errorLine, error));
-  EXPECT_EQ(lines, (std::vector<std::string>{"A. " + std::string(75, 'z'), "   " + std::string(25, 'z') + " *"}));
-  // Paragraph breaks: one blank line, none at the ends.
-  ASSERT_TRUE(authoring::layoutBody({{1, ""}, {2, "one"}, {3, ""}, {4, ""}, {5, "two"}, {6, ""}}, LayoutStyle{},
+  ASSERT_TRUE(authoring::layoutBody({{1, std::string(100, 'z') + " \\*"}}, LayoutStyle{"A. ", "   ", 78},
                                     lines, errorLine, error));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"A. " + std::string(75, 'z'), "   " + std::string(25, 'z') + " *"}));
+  // Paragraph breaks: one blank line, none at the ends.
+  ASSERT_TRUE(authoring::layoutBody({{1, ""}, {2, "one"}, {3, ""}, {4, ""}, {5, "two"}, {6, ""}},
+                                    LayoutStyle{}, lines, errorLine, error));
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "", "two"}));
 }
 
@@ -312,7 +316,8 @@ TEST(ToolsSetCompile, RefusesBadSourcesWithFileAndLine) {
       {"long rationale", "Planning comes first.\n", rationale23, "rationale A has 23 lines, at most 22",
        "rationale A:"},
       {"missing choice", "choice C:\nTesting\n", "", "question has no choice C", "question\nmodule: AGEN"},
-      {"repeated choice", "choice C:\nTesting", "choice B:\nTesting", "choice B given twice", "choice B:\nTesting"},
+      {"repeated choice", "choice C:\nTesting", "choice B:\nTesting", "choice B given twice",
+       "choice B:\nTesting"},
       {"missing rationale", "rationale D:\nReporting last.\n", "", "question has no rationale D",
        "question\nmodule: AGEN"},
       {"repeated rationale", "rationale C:\nTesting", "rationale A:\nTesting", "rationale A given twice",
@@ -321,15 +326,16 @@ TEST(ToolsSetCompile, RefusesBadSourcesWithFileAndLine) {
       {"bad key letter", "key: B", "key: E", "bad key letter 'E' (A, B, C or D)", "key: E"},
       {"unknown module code", "module: AGEN", "module: XXXX", "unknown module 'XXXX'", "module: XXXX"},
       {"unknown module number", "module: 7", "module: 45", "unknown module '45'", "module: 45"},
-      {"area of another section", "area: AGENCY", "area: GENL CNCPT", "unknown area 'GENL CNCPT' of section BLW",
-       "area: GENL"},
+      {"area of another section", "area: AGENCY", "area: GENL CNCPT",
+       "unknown area 'GENL CNCPT' of section BLW", "area: GENL"},
       {"area number too high", "area: 2", "area: 18", "unknown area '18' of section BLW", "area: 18"},
-      {"sub-topic of another area", "subtopic: LIAB PRNPL", "subtopic: MISC", "unknown sub-topic 'MISC' of area AGENCY",
-       "subtopic: MISC"},
-      {"sub-topic number too high", "subtopic: LIAB PRNPL", "subtopic: 5", "unknown sub-topic '5' of area AGENCY",
-       "subtopic: 5"},
+      {"sub-topic of another area", "subtopic: LIAB PRNPL", "subtopic: MISC",
+       "unknown sub-topic 'MISC' of area AGENCY", "subtopic: MISC"},
+      {"sub-topic number too high", "subtopic: LIAB PRNPL", "subtopic: 5",
+       "unknown sub-topic '5' of area AGENCY", "subtopic: 5"},
       {"bar in the text", "Testing\n", "Test|ing\n", "'|' cannot be used in the text", "Test|ing"},
-      {"carriage return in the text", "Testing\n", "Test\ring\n", "a carriage return in the text", "Test\ring"},
+      {"carriage return in the text", "Testing\n", "Test\ring\n", "a carriage return in the text",
+       "Test\ring"},
       {"no code page 437 form", "Testing\n", "Test\xE2\x82\xAC\n", "'\xE2\x82\xAC' has no code page 437 form",
        "Test\xE2\x82\xAC"},
       {"switch character", "Testing\n", "Test\xE2\x98\xBB\n", "character 2 is the highlight switch",
@@ -338,8 +344,8 @@ TEST(ToolsSetCompile, RefusesBadSourcesWithFileAndLine) {
       {"unclosed emphasis", "*most likely*", "*most likely", "unclosed *emphasis*", "*most likely"},
       {"at sign on an emphasis line", "performed first?", "performed @ first?",
        "'@' cannot be shown on a line with *emphasis*", "performed @"},
-      {"kept line too wide", "  Kept   as it is", "  " + std::string(77, 'k'), "line is wider than 78 columns",
-       "  kkk"},
+      {"kept line too wide", "  Kept   as it is", "  " + std::string(77, 'k'),
+       "line is wider than 78 columns", "  kkk"},
       {"question without end", "why a\nend\n", "why a\n", "question without end", "question\nmodule: 7"},
       {"missing title", "title: Business Law Test Set\n", "", "missing title: before the first question",
        "question\nmodule: AGEN"},
@@ -418,7 +424,8 @@ TEST_F(ToolsSetCommand, WritesTheFourFilesThatVerifyAndDump) {
   std::string text;
   for (int c; (c = std::fgetc(dump)) != EOF;) text += char(c);
   std::fclose(dump);
-  EXPECT_NE(text.find("question 2 at record " + std::to_string(set.textRecords[1])), std::string::npos) << text;
+  EXPECT_NE(text.find("question 2 at record " + std::to_string(set.textRecords[1])), std::string::npos)
+      << text;
   EXPECT_NE(text.find("  Which of the following is *most likely* to be performed first?"), std::string::npos);
   EXPECT_NE(text.find("rationale D\n  why d"), std::string::npos);
 
@@ -429,7 +436,8 @@ TEST_F(ToolsSetCommand, WritesTheFourFilesThatVerifyAndDump) {
   std::string shortDik = write("short.DIK", std::string(set.dictionary.begin(), set.dictionary.begin() + 10));
   problems.clear();
   EXPECT_FALSE(authoring::verifyQuestionSet(badQs, dik, entries, set.textRecords, problems));
-  EXPECT_NE(problems.find("question 1 (record 0): a code beyond the dictionary"), std::string::npos) << problems;
+  EXPECT_NE(problems.find("question 1 (record 0): a code beyond the dictionary"), std::string::npos)
+      << problems;
   problems.clear();
   EXPECT_FALSE(authoring::verifyQuestionSet(qs, shortDik, entries, set.textRecords, problems));
   EXPECT_NE(problems.find("the program reads"), std::string::npos) << problems;

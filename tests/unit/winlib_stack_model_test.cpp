@@ -166,9 +166,11 @@ class Runner {
  private:
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
-  // Any id that has existed, now and then one never made.
+  // Mostly a window in existence; now and then the base window or any number.
   WindowId some_id() {
-    if (pick(0, 9) == 0) return WindowId(pick(-1, 80));
+    int kind = pick(0, 11);
+    if (kind == 0) return WindowId(pick(-1, 80));
+    if (kind == 1) return 1;
     if (model_.windows.empty()) return 1;
     auto it = model_.windows.begin();
     std::advance(it, pick(0, int(model_.windows.size()) - 1));
@@ -249,7 +251,7 @@ class Runner {
   std::string op_select() {
     WindowId id = some_id();
     std::string d = "select_window " + std::to_string(id);
-    if (id == 1) return d + " (skipped: raising the base is not done)";
+    if (id == 1) return base_up("select_window", [] { select_window(1); });
     if (!model_.exists(id) || id == model_.current) {
       run(0, [&] { select_window(id); });
       return d;
@@ -265,7 +267,10 @@ class Runner {
     int left = pick(0, 3) == 0 ? 0 : pick(0, 90), top = pick(0, 3) == 0 ? 0 : pick(0, 30);
     std::ostringstream d;
     d << "set_window " << id << " " << left << "," << top;
-    if (id == 1) return d.str() + " (skipped)";
+    if (id == 1) {
+      run(model_.current == 1 ? 0 : 1, [&] { set_window(id, left, top); });  // on the screen: error 20
+      return d.str();
+    }
     if (!model_.exists(id)) {
       run(1, [&] { set_window(id, left, top); });
       return d.str();
@@ -287,7 +292,7 @@ class Runner {
   std::string op_swap_window() {
     WindowId id = some_id();
     std::string d = "swap_window " + std::to_string(id);
-    if (id == 1) return d + " (skipped)";
+    if (id == 1) return base_up("swap_window", [] { swap_window(1); });
     if (!model_.exists(id) || (id != model_.current && !model_.windows.at(id).on_screen)) {
       run(1, [&] { swap_window(id); });
       return d;
@@ -295,6 +300,20 @@ class Runner {
     run(0, [&] { swap_window(id); });
     if (id != model_.current) make_current(id, true);
     return d;
+  }
+
+  // The base window comes up only when nothing that stays lies above it.
+  template <class Action>
+  std::string base_up(const std::string& name, Action action) {
+    bool leaves = model_.current != 1 && (model_.windows.at(model_.current).temporary ||
+                                          model_.windows.at(model_.current).disposable);
+    bool comes_up = model_.current != 1 && int(model_.queue.size()) == (leaves ? 1 : 0);
+    run(0, action);
+    if (comes_up) {
+      model_.leave_current();
+      model_.current = 1;
+    }
+    return name + " 1" + (comes_up ? "" : " (refused)");
   }
 
   bool removable(WindowId id) {

@@ -322,14 +322,26 @@ TEST_F(WinlibStack, SavedTopAndFlags) {
   EXPECT_EQ(current_window(), a);
 }
 
-TEST_F(WinlibStack, BaseWindowSelectedUnderOthersIsNotRaised) {
-  labelled(30, 10, 10, 5);
-  write_text("over the base");
-  std::vector<Cell> screen = screen_cells();
-  select_window(1);
+TEST_F(WinlibStack, TheBaseWindowComesUpOnlyWhenNothingStaysAboveIt) {
+  std::vector<Cell> bare = screen_cells();
+  WindowId t = labelled(10, 3, 50, 20, 0, kModeTemporary);
+  select_window(1);  // only a window about to leave lies above the base
   EXPECT_EQ(current_window(), 1);
-  EXPECT_EQ(screen_cells(), screen);
+  EXPECT_FALSE(window_on_screen(t));
+  EXPECT_EQ(screen_cells(), bare);
   EXPECT_EQ(region(), std::vector<int>({1, 1, 80, 25}));
+
+  WindowId a = labelled(30, 10, 10, 5);
+  write_text("over the base");
+  select_window(t);
+  std::vector<Cell> screen = screen_cells();
+  select_window(1);  // a would stay above the base: refused, nothing changes
+  swap_window(1);
+  EXPECT_EQ(current_window(), t);
+  EXPECT_TRUE(window_on_screen(a));
+  EXPECT_TRUE(window_on_screen(t));
+  EXPECT_EQ(screen_cells(), screen);
+  EXPECT_EQ(region(), std::vector<int>({50, 20, 59, 22}));
 }
 
 TEST_F(WinlibStack, TemporaryBaseWindowIsReportedAndStays) {

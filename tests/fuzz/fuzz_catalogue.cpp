@@ -1,0 +1,9 @@
+// libFuzzer target: see fuzz::catalogueBody.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_bodies.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return fuzz::catalogueBody(data, size);
+}
