@@ -79,9 +79,13 @@ std::string describeStatus(const formats::StatusFile& s, bool all) {
          (s.aicpaView == 1 ? " (AICPA view)" : " (Module view)") + "\n";
   out += "  moduleIncluded: " + describeBitSet(s.moduleIncluded) + "\n";
   const char* sections[] = {"AUD", "BLW", "THY", "PRC"};
-  for (int k = 0; k < 4; ++k)
-    out += std::string("  sectionAreaIncluded[") + sections[k] +
-           "]: " + describeBitSet(s.sectionAreaIncluded[k]) + "\n";
+  for (int k = 0; k < 4; ++k) {
+    out += "  sectionAreaIncluded[";
+    out += sections[k];
+    out += "]: ";
+    out += describeBitSet(s.sectionAreaIncluded[k]);
+    out += "\n";
+  }
   out += "questions\n";
   out += "  pos number orig module area sub key answer correct exam time         mark textRecord reserved\n";
   int last = formats::kMaxQuestions;
