@@ -15,5 +15,6 @@ int setCommand(const Args& args);        // set source -> .DIK, .QS, .SST, catal
 int catalogueCommand(const Args& args);  // catalogue entries -> HEADER
 int dumpCommand(const Args& args);       // any data file, readably
 int verifyCommand(const Args& args);     // a whole program disk
+int upgradeCommand(const Args& args);    // a user's status carried over to a newer delivery
 
 }  // namespace authoring

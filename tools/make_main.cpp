@@ -20,6 +20,7 @@ const Subcommand kSubcommands[] = {
     {"catalogue", authoring::catalogueCommand, "write HEADER from catalogue entries"},
     {"dump", authoring::dumpCommand, "print a data file readably"},
     {"verify", authoring::verifyCommand, "check a whole program disk"},
+    {"upgrade", authoring::upgradeCommand, "carry a status file over to a newer delivery"},
 };
 
 void usage(FILE* out) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <thread>
 #include <unordered_map>
 
@@ -20,11 +19,12 @@ constexpr int kRoot = 0;  // the empty text; never stored
 // once per kDepthPerCount characters of their length, as long rare phrases
 // never pay for their entries), up to this many nodes.
 constexpr int kCandidateMinCount = 3;
-constexpr int kDepthPerCount = 3;
+constexpr int kDepthPerCount = 2;
 constexpr int kCandidateBudget = 400000;
 // Rounds of adding frequent pairs, and of pruning after each.
 constexpr int kPairRounds = 10;
 constexpr int kPruneRounds = 4;
+constexpr int kLaterPruneRounds = 2;
 constexpr size_t kStopFraction = 4000;
 constexpr uint16_t kEndOfText = 256;
 
@@ -88,10 +88,6 @@ struct Trie {
   std::vector<uint8_t> character{0};
   std::vector<uint16_t> depth{0};
   std::vector<uint8_t> separators{0};
-  // How often each node was used by the last parse: among equally short
-  // parses the next one prefers the entries used most, which concentrates
-  // the uses on fewer entries.
-  std::vector<int> rank{0};
   std::array<int, 256> rootChild;
   std::vector<int> pairChild = std::vector<int>(65536, -1);  // the nodes of two characters, by both
   ChildMap map;
@@ -108,7 +104,6 @@ struct Trie {
     character.push_back(uint8_t(c));
     depth.push_back(uint16_t(depth[p] + 1));
     separators.push_back(uint8_t(separators[p] + (isSeparator(c) ? 1 : 0)));
-    rank.push_back(0);
     if (p == kRoot) {
       rootChild[c] = node;
     } else {
@@ -132,10 +127,7 @@ struct Trie {
     std::vector<int> renumber(size(), -1);
     renumber[kRoot] = kRoot;
     for (int n = 1; n < size(); ++n) {
-      if (keep[n] && renumber[parent[n]] >= 0) {
-        renumber[n] = out.add(renumber[parent[n]], character[n]);
-        out.rank[renumber[n]] = rank.size() == size_t(size()) ? rank[n] : 0;
-      }
+      if (keep[n] && renumber[parent[n]] >= 0) renumber[n] = out.add(renumber[parent[n]], character[n]);
     }
     return out;
   }
@@ -144,8 +136,7 @@ struct Trie {
 // The parse with the fewest codes of one text: a shortest path over text
 // positions, each dictionary match an edge; ties go to the longer match.
 // best[i] is the fewest codes for the text from position i on.
-void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best,
-               const std::vector<int>* rank) {
+void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best) {
   size_t n = text.size();
   best.assign(n + 1, 0);
   std::vector<int> pick(n + 1, -1);
@@ -160,7 +151,7 @@ void parseText(const Trie& trie, const std::string& text, std::vector<int>& code
       if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
       for (size_t j = i + 1; j < n && node >= 0;) {
         int cost = 1 + best[j + 1];
-        if (cost < bestCost || (cost == bestCost && (!rank || (*rank)[node] >= (*rank)[bestNode]))) {
+        if (cost <= bestCost) {
           bestCost = cost;
           bestNode = node;
         }
@@ -174,6 +165,27 @@ void parseText(const Trie& trie, const std::string& text, std::vector<int>& code
   for (size_t i = 0; i < n; i += trie.depth[pick[i]]) codes.push_back(pick[i]);
 }
 
+// The same number of codes, but at each step the entry used most by the
+// first parse among those that stay on a shortest path (the longer on a tie):
+// this concentrates the uses on fewer entries, so more of them can go.
+void repick(const Trie& trie, const std::string& text, const std::vector<int>& best,
+            const std::vector<int>& rank, std::vector<int>& codes) {
+  codes.clear();
+  size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    const unsigned first = uint8_t(text[i]);
+    int node = trie.rootChild[first];
+    int chosen = 1 + best[i + 1] == best[i] ? node : -1;
+    if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
+    for (size_t j = i + 1; j < n && node >= 0;) {
+      if (1 + best[j + 1] == best[i] && (chosen < 0 || rank[node] >= rank[chosen])) chosen = node;
+      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
+    }
+    codes.push_back(chosen);
+    i += trie.depth[chosen];
+  }
+}
+
 struct ParseResult {
   std::vector<std::vector<int>> codes;  // per text, as trie nodes
   std::vector<std::vector<int>> best;   // per text, the fewest codes from each position
@@ -185,7 +197,7 @@ struct ParseResult {
 
 // Parses every text; the texts are independent, so they are shared out over
 // a few threads (the result does not depend on how).
-ParseResult parseAll(Trie& trie, const std::vector<std::string>& texts) {
+ParseResult parseAll(const Trie& trie, const std::vector<std::string>& texts) {
   ParseResult r;
   r.codes.resize(texts.size());
   r.best.resize(texts.size());
@@ -194,30 +206,27 @@ ParseResult parseAll(Trie& trie, const std::vector<std::string>& texts) {
   for (const auto& t : texts) total += t.size();
   unsigned threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   if (total < 200000) threads = 1;
-  static const int passes = std::getenv("SETC_PASSES") ? std::atoi(std::getenv("SETC_PASSES")) : 1;
-  static const bool carry = std::getenv("SETC_NOCARRY") == nullptr;
-  if (!carry) trie.rank.clear();
-  for (int pass = 0; pass < passes; ++pass) {
+  auto inParallel = [&](auto job) {
     std::atomic<size_t> next{0};
-    const std::vector<int>* rank = trie.rank.size() == size_t(trie.size()) ? &trie.rank : nullptr;
     auto work = [&]() {
-      for (size_t q; (q = next.fetch_add(1)) < texts.size();) parseText(trie, texts[q], r.codes[q], r.best[q], rank);
+      for (size_t q; (q = next.fetch_add(1)) < texts.size();) job(q);
     };
     std::vector<std::thread> pool;
     for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
-    if (pass + 1 < passes) {
-      trie.rank.assign(trie.size(), 0);
-      for (const auto& codes : r.codes) for (int node : codes) ++trie.rank[node];
-    }
+  };
+  inParallel([&](size_t q) { parseText(trie, texts[q], r.codes[q], r.best[q]); });
+  std::vector<int> firstUses(trie.size(), 0);
+  for (const auto& codes : r.codes) {
+    for (int node : codes) ++firstUses[node];
   }
+  inParallel([&](size_t q) { repick(trie, texts[q], r.best[q], firstUses, r.codes[q]); });
   for (size_t q = 0; q < texts.size(); ++q) {
     for (int node : r.codes[q]) ++r.uses[node];
     r.codeCount += r.codes[q].size();
     r.records += (r.codes[q].size() + formats::kCodesPerRecord - 1) / formats::kCodesPerRecord;
   }
-  trie.rank = r.uses;
   return r;
 }
 
@@ -546,7 +555,7 @@ bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out,
   };
   for (int round = 0; round <= kPairRounds; ++round) {
     size_t before = bestCost;
-    for (int i = 0; i < kPruneRounds && pruneTails(trie, parse); ++i) {
+    for (int i = 0; i < (round == 0 ? kPruneRounds : kLaterPruneRounds) && pruneTails(trie, parse); ++i) {
       parse = parseAll(trie, texts);
       consider();
     }

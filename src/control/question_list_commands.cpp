@@ -40,7 +40,7 @@ void withBusyIndicator(const std::function<void()>& reorder) {
   winlib::write_text(kBusySymbol);
   winlib::select_window(console::messageWindow);
   reorder();
-  winlib::discard_window(busy);
+  if (busy != -1) winlib::discard_window(busy);  // -1: the window table was full
   console::playTone(console::kToneClick);
 }
 

@@ -29,9 +29,7 @@ std::vector<int> delivered(int n) {
 }
 
 // Six questions of modules 3, 1, 2, 1, 3, 2 and local areas 5, 2, 2, 1, 1, 3.
-std::vector<Q> sixQuestions() {
-  return {Q{3, 5}, Q{1, 2}, Q{2, 2}, Q{1, 1}, Q{3, 1}, Q{2, 3}};
-}
+std::vector<Q> sixQuestions() { return {Q{3, 5}, Q{1, 2}, Q{2, 2}, Q{1, 1}, Q{3, 1}, Q{2, 3}}; }
 
 formats::TimeRecord seconds(int s) { return {0, int16_t(s / 60), int16_t(s % 60), 0}; }
 
@@ -65,7 +63,7 @@ TEST(ListCommands, ByResultInStudyModeAndNothingAtAllInExamMode) {
   auto results = [](formats::StatusFile& s) {
     s.questions[0].answer = s.questions[0].key;  // right
     s.questions[0].correct = 1;
-    s.questions[2].timeSpent = seconds(4);  // opened, no answer
+    s.questions[2].timeSpent = seconds(4);                          // opened, no answer
     s.questions[4].answer = s.questions[4].key == 'A' ? 'B' : 'A';  // wrong
     s.questions[4].correct = 0;
   };
@@ -95,11 +93,10 @@ TEST(ListCommands, ReverseTwiceAndGroupInBothViews) {
     const char* keys;
     std::vector<int> order;
   } cases[] = {
-      {"C", {6, 5, 4, 3, 2, 1}},
-      {"C v", {1, 2, 3, 4, 5, 6}},
-      {"R", {2, 4, 3, 6, 1, 5}},        // modules 1, 2, 3
-      {"V r", {4, 5, 2, 3, 6, 1}},      // areas 1, 2, 3, 5
-      {"C V R", {5, 4, 3, 2, 6, 1}},    // relative order inside an area kept
+      {"C", {6, 5, 4, 3, 2, 1}},     {"C v", {1, 2, 3, 4, 5, 6}},
+      {"R", {2, 4, 3, 6, 1, 5}},      // modules 1, 2, 3
+      {"V r", {4, 5, 2, 3, 6, 1}},    // areas 1, 2, 3, 5
+      {"C V R", {5, 4, 3, 2, 6, 1}},  // relative order inside an area kept
   };
   for (const Case& c : cases) {
     ListDisk disk("AUD", sixQuestions());
@@ -145,7 +142,7 @@ TEST(ListCommands, MarkedToTop) {
     int clicks;  // the prompt's own click, and the busy indicator's
   } cases[] = {
       {"M #", {2, 5, 1, 3, 4, 6}, 2},
-      {"M Enter", {4, 1, 2, 3, 5, 6}, 2},   // Enter takes the last mark, "*" at first
+      {"M Enter", {4, 1, 2, 3, 5, 6}, 2},      // Enter takes the last mark, "*" at first
       {"K # M Enter", {1, 2, 5, 3, 4, 6}, 2},  // ... which marking changes
       {"M Esc", {1, 2, 3, 4, 5, 6}, 1},
       {"M z", {1, 2, 3, 4, 5, 6}, 2},
@@ -230,6 +227,41 @@ TEST(ListCommands, ClearingTouchesIncludedQuestionsOnlyAndNotInAnExam) {
     RunResult r = disk.run("L Esc");
     EXPECT_EQ(disk.status().questions[0].answer, 'A');
     EXPECT_EQ(r.tonesAt(list_test::kRefusalHz), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListCommands, EveryReorderingKeyInBothCases) {
+  auto results = [](formats::StatusFile& s) {
+    auto& q = s.questions;
+    q[0].examTaken = 1;  // right, 40 s
+    q[0].answer = q[0].key;
+    q[0].correct = 1;
+    q[0].timeSpent = seconds(40);
+    q[2].answer = q[2].key == 'A' ? 'B' : 'A';  // wrong, 30 s, marked
+    q[2].timeSpent = seconds(30);
+    q[2].mark = '#';
+    q[3].timeSpent = seconds(20);  // opened, not answered
+    q[4].examTaken = 1;
+    q[5].mark = '#';
+  };
+  struct Case {
+    const char* keys;
+    std::vector<int> order;
+  } cases[] = {
+      {"E", {1, 5, 2, 3, 4, 6}},   {"e", {1, 5, 2, 3, 4, 6}},   {"F", {2, 5, 6, 1, 3, 4}},
+      {"f", {2, 5, 6, 1, 3, 4}},   {"T", {1, 3, 4, 2, 5, 6}},   {"t", {1, 3, 4, 2, 5, 6}},
+      {"X", {3, 4, 1, 2, 5, 6}},   {"x", {3, 4, 1, 2, 5, 6}},   {"M #", {3, 6, 1, 2, 4, 5}},
+      {"m #", {3, 6, 1, 2, 4, 5}}, {"C Q", {1, 2, 3, 4, 5, 6}}, {"C q", {1, 2, 3, 4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    ListDisk disk("AUD", sixQuestions());
+    disk.editStatus(results);
+    disk.run(std::string(c.keys) + " Esc");
+    EXPECT_EQ(savedOrder(disk, 6), c.order) << c.keys;
   }
 }
 

@@ -16,8 +16,8 @@ TEST(ListExam, StartOnlyFromStudyModeEndOnlyFromExamMode) {
     uint8_t after;
     bool prompted;  // the fresh-or-resume question was asked
   } cases[] = {
-      {0, "N F", 1, true},  {0, "F2 R", 1, true}, {0, "N Esc", 0, true}, {0, "Y", 0, false},
-      {1, "N", 1, false},
+      {0, "N F", 1, true}, {0, "F2 R", 1, true}, {0, "N Esc", 0, true},
+      {0, "Y", 0, false},  {1, "N", 1, false},
   };
   for (const Case& c : cases) {
     ListDisk disk("AUD", threeQuestions());

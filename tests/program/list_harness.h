@@ -167,7 +167,8 @@ class ListDisk {
     const std::string command =
         "cd '" + dir_.string() +
         "' && env EXAMORA_HEADLESS_SCRIPT=script.keys EXAMORA_HEADLESS_OUT=transcript.txt"
-        " EXAMORA_PRINTER='" + printer + "' " EXAMORA_BIN " > output.txt 2>&1";
+        " EXAMORA_PRINTER='" +
+        printer + "' " EXAMORA_BIN " > output.txt 2>&1";
     RunResult r;
     r.exitCode = shell(command);
     r.output = readBytes(dir_ / "output.txt");

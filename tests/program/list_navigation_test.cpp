@@ -29,15 +29,15 @@ TEST(ListNavigation, MovesAndPagesStopAtTheEnds) {
   } steps[] = {
       {"", 1, 1, 1, 59},
       {"Down", 2, 2, 1, 59},
-      {"+", 3, 4, 1, 59},                // question 3 is excluded
-      {"Up - Up", 1, 1, 1, 59},         // stops at the first
+      {"+", 3, 4, 1, 59},        // question 3 is excluded
+      {"Up - Up", 1, 1, 1, 59},  // stops at the first
       {"Left", 1, 1, 1, 59},
-      {"Right", 21, 31, 1, 59},          // 20 included on: still on the page
-      {"PgDn", 21, 89, 59, 0},           // only 39 more: the last, page redrawn around it
+      {"Right", 21, 31, 1, 59},  // 20 included on: still on the page
+      {"PgDn", 21, 89, 59, 0},   // only 39 more: the last, page redrawn around it
       {"PgDn", 21, 89, 59, 0},
       {"Home", 1, 1, 1, 59},
       {"End", 21, 89, 59, 0},
-      {"PgUp", 20, 29, 1, 59},           // fewer than 20 before it: the page starts at the first
+      {"PgUp", 20, 29, 1, 59},  // fewer than 20 before it: the page starts at the first
       {"Left", 1, 1, 1, 59},
       {"Right Right Down", 22, 62, 31, 89},  // the second Right leaves the page
       {"Down", 23, 64, 31, 89},

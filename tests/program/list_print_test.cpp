@@ -9,8 +9,8 @@ using list_test::Q;
 using list_test::RunResult;
 
 const std::string kHeading = "\r\n\r\n\r\n" + std::string(10, ' ') +
-                             " *** STUDY REFERENCES FOR WRONGLY ANSWERED QUESTIONS ***\r\n" + std::string(15, ' ') +
-                             std::string(47, '-') + std::string(4, ' ') + "\r\n\r\n";
+                             " *** STUDY REFERENCES FOR WRONGLY ANSWERED QUESTIONS ***\r\n" +
+                             std::string(15, ' ') + std::string(47, '-') + std::string(4, ' ') + "\r\n\r\n";
 const std::string kFirst =
     "  1.   MODULE  3: Evidence\r\n       [ Audit Evidence : Competence & Sufficiency of Evidence ]\r\n";
 const std::string kThird =
@@ -19,7 +19,9 @@ const std::string kThird =
 
 // Question 1 (module 3, area 8, sub-topic 2) and question 3 (module 2, area
 // 5, no sub-topic) wrong, question 2 right, question 4 not answered.
-std::vector<Q> fourQuestions() { return {Q{3, 8, 2, 'B'}, Q{1, 1, 0, 'A'}, Q{2, 5, 0, 'C'}, Q{1, 2, 0, 'D'}}; }
+std::vector<Q> fourQuestions() {
+  return {Q{3, 8, 2, 'B'}, Q{1, 1, 0, 'A'}, Q{2, 5, 0, 'C'}, Q{1, 2, 0, 'D'}};
+}
 
 void answer(const ListDisk& disk, bool excludeModule2) {
   disk.editStatus([&](formats::StatusFile& s) {
@@ -38,8 +40,9 @@ TEST(ListPrint, TwoLinesPerWrongAnswerExcludedOnesToo) {
   RunResult r = disk.run("P @snap Enter @snap Esc");
   EXPECT_EQ(r.printed, kHeading + kFirst + kThird);
   ASSERT_EQ(r.screens.size(), 2u);
-  EXPECT_NE(r.screens[0].row(25).find("Make sure Printer is CONNECTED and turned ON!!  Press any Key to print."),
-            std::string::npos);
+  EXPECT_NE(
+      r.screens[0].row(25).find("Make sure Printer is CONNECTED and turned ON!!  Press any Key to print."),
+      std::string::npos);
   // Afterwards the list is back with the same current question.
   EXPECT_EQ(list_test::highlightedSlot(r.screens[1]), 1);
   EXPECT_NE(r.screens[1].row(25).find("to select a Q"), std::string::npos);

@@ -37,7 +37,8 @@ ListDisk makeDisk() { return ListDisk("AUD", {Q{3, 8, 0, 'B'}, Q{2, 5, 0, 'A'}, 
 // (15), time (19-25), then the module code (31-34) or the area code (28-37).
 std::string row(const std::string& marker, const std::string& number, char mark, const std::string& result,
                 const std::string& time, const std::string& code, bool aicpa) {
-  return marker + number + " " + mark + "   " + result + time + (aicpa ? "  " + code : "     " + code + "   ");
+  return marker + number + " " + mark + "   " + result + time +
+         (aicpa ? "  " + code : "     " + code + "   ");
 }
 
 TEST(ListScreen, RowLayoutInBothViewsAndModes) {
@@ -59,11 +60,14 @@ TEST(ListScreen, RowLayoutInBothViewsAndModes) {
     const list_test::Screen& s = r.screens[0];
     const std::string tag = "exam " + std::to_string(c.examMode) + " view " + std::to_string(c.aicpaView);
     const bool aicpa = c.aicpaView;
-    EXPECT_EQ(slotText(s, 1), row("►", "  1", ' ', c.result1, "12:34.5", aicpa ? "AUDIT EVID" : "EVID", aicpa))
+    EXPECT_EQ(slotText(s, 1),
+              row("►", "  1", ' ', c.result1, "12:34.5", aicpa ? "AUDIT EVID" : "EVID", aicpa))
         << tag;
-    EXPECT_EQ(slotText(s, 2), row(" ", "  2", '@', c.result2, " 0: 5.0", aicpa ? "CONSIDER  " : "IC  ", aicpa))
+    EXPECT_EQ(slotText(s, 2),
+              row(" ", "  2", '@', c.result2, " 0: 5.0", aicpa ? "CONSIDER  " : "IC  ", aicpa))
         << tag;
-    EXPECT_EQ(slotText(s, 3), row("◄", "  3", ' ', none, noTime, aicpa ? "GENL STDS " : "RESP", aicpa)) << tag;
+    EXPECT_EQ(slotText(s, 3), row("◄", "  3", ' ', none, noTime, aicpa ? "GENL STDS " : "RESP", aicpa))
+        << tag;
     EXPECT_EQ(slotText(s, 4), std::string(37, ' ')) << tag;
     const std::string heading = c.aicpaView ? "AICPA " : "Module";
     EXPECT_EQ(s.text(33, 1, 6), heading) << tag;
@@ -87,8 +91,8 @@ TEST(ListScreen, ExamTakenNumbersShowOnRed) {
   } cells[] = {
       {0, col + 1, row1, 0x70}, {0, col + 10, row1, 0x70}, {0, col + 36, row1, 0x70},  // highlight bar
       {0, col, row1, 0x07},                                                            // marker: plain
-      {0, col + 1, row2, 0x4F}, {0, col + 3, row2, 0x4F}, {0, col + 5, row2, 0x07},     // red number
-      {1, col + 1, row2, 0x40}, {1, col + 12, row2, 0x70},                              // highlighted on red
+      {0, col + 1, row2, 0x4F}, {0, col + 3, row2, 0x4F},  {0, col + 5, row2, 0x07},   // red number
+      {1, col + 1, row2, 0x40}, {1, col + 12, row2, 0x70},                             // highlighted on red
       {1, col + 1, row1, 0x07}, {1, col + 10, row1, 0x07},
   };
   for (const Cell& c : cells) {
@@ -115,7 +119,7 @@ namespace {
 
 TEST(ListScreen, OtherScreensGiveTheListBackAsItWas) {
   struct Case {
-    const char* keys;  // opens another screen and leaves it
+    const char* keys;   // opens another screen and leaves it
     const char* shown;  // a text of that screen
   } cases[] = {
       {"Enter @snap Esc", "Your answer?"},

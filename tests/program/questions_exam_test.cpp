@@ -9,11 +9,11 @@ namespace {
 using qtest::Disk;
 using qtest::RunResult;
 
-constexpr int kHeadingRow = 2, kPromptRow = 24, kMessageRow = 25;
+constexpr int kHeadingRow = 2, kMessageRow = 25;
 
 std::string heading(const RunResult& r, int screen) { return r.row(screen, kHeadingRow).substr(0, 16); }
 bool promptShows(const RunResult& r, int screen, const std::string& letter) {
-  return r.row(screen, kPromptRow).find("Your answer? . .  " + letter + "  (A,B,C,D)") != std::string::npos;
+  return r.promptLine(screen).find("Your answer? . .  " + letter + "  (A,B,C,D)") != std::string::npos;
 }
 const std::string kBullet = "\u2022";  // code 7: no answer shown
 
@@ -25,7 +25,7 @@ TEST(QuestionsExam, AnswersAreRecordedSilentlyAndShowOnlyAfterComingBack) {
   RunResult r = disk.run("Enter @snap C @snap - @snap Space @snap Enter @snap Esc @snap Esc");
   ASSERT_EQ(r.screens.size(), 6u) << r.output;
   EXPECT_EQ(heading(r, 0), " QUESTION : 1   ");
-  EXPECT_TRUE(promptShows(r, 0, kBullet)) << r.row(0, kPromptRow);
+  EXPECT_TRUE(promptShows(r, 0, kBullet)) << r.promptLine(0);
   // C moves on to question 2 without a verdict or rationale.
   EXPECT_EQ(heading(r, 1), " QUESTION : 2   ");
   EXPECT_TRUE(promptShows(r, 1, kBullet));
@@ -33,7 +33,7 @@ TEST(QuestionsExam, AnswersAreRecordedSilentlyAndShowOnlyAfterComingBack) {
   EXPECT_NE(r.row(1, kMessageRow).find("Next Q"), std::string::npos);
   // Back on question 1 the answer shows, since the question was left.
   EXPECT_EQ(heading(r, 2), " QUESTION : 1   ");
-  EXPECT_TRUE(promptShows(r, 2, "C")) << r.row(2, kPromptRow);
+  EXPECT_TRUE(promptShows(r, 2, "C")) << r.promptLine(2);
   // Space does nothing; Enter moves on without recording.
   EXPECT_EQ(r.screens[3], r.screens[2]);
   EXPECT_EQ(heading(r, 4), " QUESTION : 2   ");
@@ -141,8 +141,8 @@ TEST(QuestionsExam, TheSwitchPromptCanBeCancelled) {
   Disk disk;
   RunResult r = disk.run("Enter F2 @snap Esc @snap V @snap Esc Esc");
   ASSERT_EQ(r.screens.size(), 3u);
-  EXPECT_NE(r.row(0, kPromptRow).find("Start a Fresh exam or Resume previous Exam?  . . (F/R)  R"),
-            std::string::npos) << r.row(0, kPromptRow);
+  EXPECT_NE(r.promptLine(0).find("Start a Fresh exam or Resume previous Exam?  . . (F/R)  R"),
+            std::string::npos) << r.promptLine(0);
   for (int s : {1, 2}) {
     EXPECT_EQ(heading(r, s), " QUESTION : 1   ");
     EXPECT_TRUE(promptShows(r, s, kBullet));

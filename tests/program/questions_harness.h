@@ -80,6 +80,13 @@ struct RunResult {
     for (const std::string& r : screens.at(size_t(screen))) s += r + "\n";
     return s;
   }
+  // The row holding the answer prompt or a one-character prompt ("" when none).
+  std::string promptLine(int screen) const {
+    for (const std::string& r : screens.at(size_t(screen))) {
+      if (r.find("Your answer?") != std::string::npos || r.find("(F/R)") != std::string::npos) return r;
+    }
+    return "";
+  }
   bool shows(int screen, const std::string& what) const { return text(screen).find(what) != std::string::npos; }
   int tonesAt(int hz) const {
     int n = 0;

@@ -11,8 +11,8 @@ using qtest::Disk;
 using qtest::RunResult;
 
 // Rows of the screen with the content windows: the question heading on row
-// 2, its lines from row 3, the answer prompt on 24, the message line on 25.
-constexpr int kHeadingRow = 2, kPromptRow = 24, kMessageRow = 25;
+// 2, its lines from row 3, the message line on 25.
+constexpr int kHeadingRow = 2, kMessageRow = 25;
 
 bool hasRationale(const RunResult& r, int screen) { return r.shows(screen, "RATIONALE :"); }
 std::string heading(const RunResult& r, int screen) { return r.row(screen, kHeadingRow).substr(0, 16); }
@@ -22,7 +22,7 @@ TEST(QuestionsStudy, AnAnswerShowsItsRationaleAndSpaceSwitchesBackAndForth) {
   RunResult r = disk.run("Enter @snap A @snap Space @snap Space @snap Esc @snap Esc @snap Esc");
   ASSERT_EQ(r.screens.size(), 6u) << r.output;
   EXPECT_EQ(heading(r, 0), " QUESTION : 1   ");
-  EXPECT_NE(r.row(0, kPromptRow).find("Your answer? . .  \u2022  (A,B,C,D)"), std::string::npos);
+  EXPECT_NE(r.promptLine(0).find("Your answer? . .  \u2022  (A,B,C,D)"), std::string::npos);
   EXPECT_NE(r.row(0, kMessageRow).find("Press \u2193+ Next Q . . . \u2191- Previous Q . . . / Menu . . . F1 Help"),
             std::string::npos);
 
@@ -44,7 +44,7 @@ TEST(QuestionsStudy, AnAnswerShowsItsRationaleAndSpaceSwitchesBackAndForth) {
   // of the references over the heading.
   EXPECT_FALSE(hasRationale(r, 2)) << r.text(2);
   EXPECT_EQ(heading(r, 2), " QUESTION : 1   ");
-  EXPECT_NE(r.row(2, kPromptRow).find("Your answer? . .  A  (A,B,C,D)"), std::string::npos);
+  EXPECT_NE(r.promptLine(2).find("Your answer? . .  A  (A,B,C,D)"), std::string::npos);
   EXPECT_TRUE(r.shows(5, "Question List")) << r.text(5);
 
   const formats::QuestionRecord q = disk.question(1);
@@ -212,13 +212,17 @@ TEST(QuestionsStudy, TheHighlightSwitchBrightensItsPhrase) {
 }
 
 TEST(QuestionsStudy, HelpClosesTheRationaleAndComesBackToTheQuestion) {
-  Disk disk;
-  RunResult r = disk.run("Enter A F1 @snap Esc @snap Esc Esc");
-  ASSERT_EQ(r.screens.size(), 2u);
-  EXPECT_FALSE(hasRationale(r, 0)) << r.text(0);
-  EXPECT_FALSE(hasRationale(r, 1)) << r.text(1);
-  EXPECT_EQ(heading(r, 1), " QUESTION : 1   ");
-  EXPECT_NE(r.row(1, kPromptRow).find("Your answer? . .  A"), std::string::npos);
+  for (const char* key : {"F1", "?", "H"}) {
+    Disk disk;
+    RunResult r = disk.run(std::string("Enter A ") + key + " @snap Esc @snap Esc Esc");
+    ASSERT_EQ(r.screens.size(), 2u) << key;
+    EXPECT_FALSE(hasRationale(r, 0)) << key << "\n" << r.text(0);
+    EXPECT_TRUE(r.shows(0, "Keys of the Question Screen")) << key << "\n" << r.text(0);
+    EXPECT_FALSE(hasRationale(r, 1)) << r.text(1);
+    EXPECT_EQ(heading(r, 1), " QUESTION : 1   ");
+    EXPECT_NE(r.promptLine(1).find("Your answer? . .  A"), std::string::npos) << key;
+    EXPECT_EQ(r.tonesAt(qtest::kRefusalHz), 0) << key;
+  }
 }
 
 }  // namespace

@@ -7,16 +7,18 @@ namespace {
 
 TEST(ControlListPrint, HeadingIsThreeEmptyLinesTitleRuleAndAnEmptyLine) {
   EXPECT_EQ(control::studyReferenceHeading(),
-            "\r\n\r\n\r\n" + std::string(10, ' ') + " *** STUDY REFERENCES FOR WRONGLY ANSWERED QUESTIONS ***\r\n" +
-                std::string(15, ' ') + std::string(47, '-') + std::string(4, ' ') + "\r\n\r\n");
+            "\r\n\r\n\r\n" + std::string(10, ' ') +
+                " *** STUDY REFERENCES FOR WRONGLY ANSWERED QUESTIONS ***\r\n" + std::string(15, ' ') +
+                std::string(47, '-') + std::string(4, ' ') + "\r\n\r\n");
 }
 
 TEST(ControlListPrint, TwoLinesNamingModuleAreaAndSubtopic) {
   // Question 12 of module 3 (Evidence), area 8 ("Audit Evidence"), sub-topic 2.
   control::QuestionRecord q = ordering_test::record(12, 3, 8);
   q.subtopic = 2;
-  EXPECT_EQ(control::studyReferenceLines(q),
-            " 12.   MODULE  3: Evidence\r\n       [ Audit Evidence : Competence & Sufficiency of Evidence ]\r\n");
+  EXPECT_EQ(
+      control::studyReferenceLines(q),
+      " 12.   MODULE  3: Evidence\r\n       [ Audit Evidence : Competence & Sufficiency of Evidence ]\r\n");
   q.subtopic = 0;
   q.number = 305;
   q.module = 24;

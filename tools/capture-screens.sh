@@ -1,0 +1,194 @@
+#!/bin/sh
+# Captures every screen of the program as text into docs/screens.md.
+#
+#   tools/capture-screens.sh BUILD_DIR [OUTPUT]
+#
+# Each docs/screens/*.keys file is one run of the program, headless, in a
+# fresh copy of BUILD_DIR/disk; its "@snap" directives pick the screens to
+# keep. Comment lines in a .keys file say how the screens are written up:
+#   #= Group title            heading of the group
+#   #| text                   a paragraph under the group heading
+#   ## Screen heading         heading of the next @snap
+#   #> text                   a note under the next @snap's heading
+#   #% display=mono           run with a monochrome display
+#   #% window=LIB:NAME        no run: draw window NAME of BUILD_DIR/disk/LIB.wlb
+#                             (as the library stores it) on a blank screen
+# Every other line holds keys for the program (see src/platform/headless.h).
+set -eu
+
+usage() {
+  echo "usage: $0 BUILD_DIR [OUTPUT]" >&2
+  exit 2
+}
+[ $# -ge 1 ] && [ $# -le 2 ] || usage
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd) || usage
+output=${2:-$root/docs/screens.md}
+program=$build/bin/examora
+maker=$build/bin/examora-make
+disk=$build/disk
+keysdir=$root/docs/screens
+
+for needed in "$program" "$maker"; do
+  [ -x "$needed" ] || { echo "$0: $needed not built" >&2; exit 1; }
+done
+[ -f "$disk/HEADER" ] || { echo "$0: no delivered disk in $disk" >&2; exit 1; }
+ls "$keysdir"/*.keys >/dev/null 2>&1 || { echo "$0: no scripts in $keysdir" >&2; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/capture-screens.XXXXXX")
+trap 'rm -rf "$work"' EXIT INT TERM
+
+# Prints the screens a transcript holds, one block per snapshot, as
+# "@@ N cursor C R SIZE" followed by 25 rows with trailing blanks removed.
+screens_of() {
+  awk '
+    /^--- screen [0-9]+ / { n = $3; print "@@ " n " cursor " $5 " " $6 " " $7; take = 25; next }
+    take > 0 { sub(/[ ]+$/, ""); print; take--; }
+  ' "$1"
+}
+
+# Draws window NAME of LIB.wlb from the dump of the library: the picture rows
+# with their markup taken out, placed at the window's position.
+library_window() {
+  "$maker" dump "$disk/$1.wlb" | awk -v name="$2" '
+    BEGIN {
+      # Characters 1..31 of the display as the picture markup escapes them.
+      split("☺ ☻ ♥ ♦ ♣ ♠ • ◘ ○ ◙ ♂ ♀ ♪ ♫ ☼ ► ◄ ↕ ‼ ¶ § ▬ ↨ ↑ ↓ → ← ∟ ↔ ▲ ▼", glyph, " ")
+      for (r = 1; r <= 25; r++) row[r] = ""
+    }
+    $1 == "name:" { inside = ($2 == name); next }
+    inside && $1 == "position:" { left = $2; top = $3 }
+    inside && $1 == "picture:" { picture = 1; r = 0; next }
+    inside && picture && $0 == "end" { picture = 0; inside = 0; found = 1; next }
+    inside && picture {
+      line = $0
+      out = ""
+      while (match(line, /@([Ff]..|[BbSsHh].|[Pp]|[0-9][0-9][0-9]|@)/)) {
+        code = substr(line, RSTART + 1, RLENGTH - 1)
+        out = out substr(line, 1, RSTART - 1)
+        if (code == "@") out = out "@"
+        else if (code ~ /^[0-9]+$/ && code + 0 >= 1 && code + 0 <= 31) out = out glyph[code + 0]
+        line = substr(line, RSTART + RLENGTH)
+      }
+      out = out line
+      row[top + r] = sprintf("%" (left - 1) "s", "") out
+      r++
+    }
+    END {
+      if (!found) { print "window " name " not in the library" > "/dev/stderr"; exit 1 }
+      print "@@ 1 cursor 0 0 0"
+      for (r = 1; r <= 25; r++) { line = row[r]; sub(/[ ]+$/, "", line); print line }
+    }
+  '
+}
+
+# Writes the markdown of one script, given its screens.
+write_group() {
+  awk -v script="docs/screens/$(basename "$1")" -v group="$3" -v screens="$2" '
+    function flush_keys(   text) {
+      text = keys
+      keys = ""
+      return text
+    }
+    function add_key(token) {
+      if (token ~ /^@/) return
+      keys = keys (keys == "" ? "" : " ") "`" token "`"
+    }
+    BEGIN {
+      count = 0
+      while ((getline line < screens) > 0) {
+        if (line ~ /^@@ /) { split(line, f, " "); count++; cursor[count] = f[4] " " f[5] " " f[6]; rows[count] = ""; continue }
+        rows[count] = rows[count] line "\n"
+      }
+    }
+    /^#=/ { title = substr($0, 4); printf "## %d. %s\n\n", group, title; next }
+    /^#\|/ { text = substr($0, 4); printf "%s\n", text; described = 1; next }
+    /^##/ { heading = substr($0, 4); next }
+    /^#>/ { note = note substr($0, 4) "\n"; next }
+    /^#/ { next }
+    {
+      if (described) { printf "\n"; described = 0 }
+      line = $0
+      while (line != "") {
+        sub(/^ +/, "", line)
+        if (line == "") break
+        token = ""
+        while (line != "" && substr(line, 1, 1) != " ") {
+          if (substr(line, 1, 2) == "\\ ") { token = token " "; line = substr(line, 3) }
+          else { token = token substr(line, 1, 1); line = substr(line, 2) }
+        }
+        if (token == "@snap") {
+          snap++
+          if (snap > count) { print "screen " snap " of " script " was not captured" > "/dev/stderr"; exit 1 }
+          printf "### %d.%d %s\n\n", group, snap, heading
+          k = flush_keys()
+          if (snap == 1) printf "Keys from the start: %s. ", (k == "" ? "none" : k)
+          else printf "Keys after %d.%d: %s. ", group, snap - 1, (k == "" ? "none" : k)
+          split(cursor[snap], c, " ")
+          if (c[3] > 0) printf "Cursor shown at column %d, row %d.", c[1], c[2]
+          printf "\n\n"
+          if (note != "") { printf "%s\n", note; note = "" }
+          printf "```text\n%s```\n\n", rows[snap]
+          heading = "(screen " snap ")"
+        } else {
+          add_key(token)
+        }
+      }
+    }
+    END {
+      if (snap < count) { print script ": " count " screens captured, " snap " expected" > "/dev/stderr"; exit 1 }
+    }
+  ' "$1"
+}
+
+# Runs one script headless in a fresh copy of the disk; prints its screens.
+run_script() {
+  run=$work/run
+  rm -rf "$run"
+  cp -r "$disk" "$run"
+  grep -v '^#[=|#>%]' "$1" > "$run/script.keys"
+  display=colour
+  if grep -q '^#% display=mono' "$1"; then display=mono; fi
+  if ! (cd "$run" && EXAMORA_DISPLAY=$display EXAMORA_HEADLESS_SCRIPT=script.keys \
+        EXAMORA_HEADLESS_OUT=transcript.txt timeout 60 "$program" >/dev/null 2>"$work/stderr"); then
+    echo "$0: $(basename "$1"): the program failed" >&2
+    cat "$work/stderr" >&2
+    return 1
+  fi
+  screens_of "$run/transcript.txt"
+}
+
+{
+  cat <<EOF
+# Screens of CPA Examora
+
+Every screen of the program as it appears on an 80 x 25 display, captured from
+the delivered disk. Regenerate this file whenever content/ or a screen changes:
+
+    tools/capture-screens.sh build
+
+(the argument is the build directory; build it first). Each group below is one
+run of the program with the headless backend, started in a fresh copy of
+build/disk, driven by the keys in its script under docs/screens/. Under each
+screen are the keys that lead to it: key names as the headless scripts write
+them (Enter, Esc, Space, Up, F1 ...), a plain letter or digit for itself, and a
+leading ^ for a key typed ahead while the program is busy. Colours are not
+shown; attributes are in the headless transcripts.
+
+EOF
+  group=0
+  for keys in "$keysdir"/*.keys; do
+    group=$((group + 1))
+    window=$(sed -n 's/^#% window=//p' "$keys")
+    if [ -n "$window" ]; then
+      library_window "${window%%:*}" "${window#*:}" > "$work/screens"
+    else
+      run_script "$keys" > "$work/screens"
+    fi
+    write_group "$keys" "$work/screens" "$group"
+  done
+} > "$work/screens.md"
+
+mv "$work/screens.md" "$output"
+echo "wrote $output"
