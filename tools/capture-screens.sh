@@ -11,9 +11,13 @@
 #   ## Screen heading         heading of the next @snap
 #   #> text                   a note under the next @snap's heading
 #   #% display=mono           run with a monochrome display
+#   #% remove=FILE            run without FILE of the disk
+#   #% printout               show what the run printed (LPT1.PRN) after its screens
 #   #% window=LIB:NAME        no run: draw window NAME of BUILD_DIR/disk/LIB.wlb
 #                             (as the library stores it) on a blank screen
 # Every other line holds keys for the program (see src/platform/headless.h).
+# With CAPTURE_TRANSCRIPTS=DIR set, each run's headless transcript (screens
+# and their attributes) is kept there as NAME.txt.
 set -eu
 
 usage() {
@@ -148,6 +152,7 @@ run_script() {
   rm -rf "$run"
   cp -r "$disk" "$run"
   grep -v '^#[=|#>%]' "$1" > "$run/script.keys"
+  for gone in $(sed -n 's/^#% remove=//p' "$1"); do rm -f "$run/$gone"; done
   display=colour
   if grep -q '^#% display=mono' "$1"; then display=mono; fi
   if ! (cd "$run" && EXAMORA_DISPLAY=$display EXAMORA_HEADLESS_SCRIPT=script.keys \
@@ -156,7 +161,20 @@ run_script() {
     cat "$work/stderr" >&2
     return 1
   fi
+  if [ -n "${CAPTURE_TRANSCRIPTS:-}" ]; then
+    mkdir -p "$CAPTURE_TRANSCRIPTS"
+    cp "$run/transcript.txt" "$CAPTURE_TRANSCRIPTS/$(basename "$1" .keys).txt"
+  fi
   screens_of "$run/transcript.txt"
+  if grep -q '^#% printout' "$1"; then
+    if [ -s "$run/LPT1.PRN" ]; then
+      # Form feeds and carriage returns as a reader sees them on paper.
+      tr -d '\r' < "$run/LPT1.PRN" | sed 's/\f/\n[form feed]\n/g; s/[ ]*$//' > "$work/printout"
+    else
+      echo "$0: $(basename "$1"): nothing was printed" >&2
+      return 1
+    fi
+  fi
 }
 
 {
@@ -187,6 +205,12 @@ EOF
       run_script "$keys" > "$work/screens"
     fi
     write_group "$keys" "$work/screens" "$group"
+    if [ -f "$work/printout" ]; then
+      printf '### %d.P What the run printed\n\n```text\n' "$group"
+      cat "$work/printout"
+      printf '```\n\n'
+      rm -f "$work/printout"
+    fi
   done
 } > "$work/screens.md"
 

@@ -19,12 +19,14 @@ constexpr int kRoot = 0;  // the empty text; never stored
 // once per kDepthPerCount characters of their length, as long rare phrases
 // never pay for their entries), up to this many nodes.
 constexpr int kCandidateMinCount = 3;
-constexpr int kDepthPerCount = 2;
+constexpr int kDepthPerCount = 3;
 constexpr int kCandidateBudget = 400000;
-// Rounds of adding frequent pairs, and of pruning after each.
+// At most this many rounds of adding frequent pairs; pruning before the
+// first one and after each; no further round once one gains less than a
+// kStopFraction-th of the stored bytes.
 constexpr int kPairRounds = 10;
 constexpr int kPruneRounds = 4;
-constexpr int kLaterPruneRounds = 2;
+constexpr int kLaterPruneRounds = 1;
 constexpr size_t kStopFraction = 4000;
 constexpr uint16_t kEndOfText = 256;
 
@@ -151,7 +153,7 @@ void parseText(const Trie& trie, const std::string& text, std::vector<int>& code
       if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
       for (size_t j = i + 1; j < n && node >= 0;) {
         int cost = 1 + best[j + 1];
-        if (cost <= bestCost) {
+        if (cost < bestCost) {
           bestCost = cost;
           bestNode = node;
         }
@@ -564,7 +566,6 @@ bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out,
       parse = parseAll(trie, texts);
     }
     consider();
-    // Stop when a round no longer gains a 4000th.
     if (round > 0 && before != SIZE_MAX && (before - bestCost) * kStopFraction < before) break;
     if (round == kPairRounds || !addPairs(trie, parse, limit + limit / 8)) break;
     parse = parseAll(trie, texts);

@@ -26,11 +26,15 @@ size_t storedBytes(const EncodedSet& set);
 std::string codeText(const EncodedSet& set, uint16_t code);
 
 // Encodes the plain texts of a set's questions (code page 437 bytes, lines
-// separated by 13 and blocks ended by '|'). Every dictionary entry holds at
-// most one separator, so the decoder delivers one line per separator and never
-// carries more than two lines' worth of text. The result is deterministic.
-// Fails (with the reason in error) only when the texts need more than 21,845
-// entries of single characters, which cannot happen for bytes.
+// separated by 13 and blocks ended by '|', lines of at most 78 characters).
+// The dictionary starts from the substrings that recur in the texts and is
+// pruned and grown by what the parse with the fewest codes actually gains
+// from each entry. Every entry holds at most one separator, so the decoder
+// delivers one line per separator, uses exactly the question's codes and
+// never carries more than two lines' worth of text. Uses a few threads; the
+// result does not depend on them and is the same for the same texts. Fails
+// (with the reason in error) only when no dictionary within 21,845 entries
+// was found, which cannot happen for texts of bytes.
 bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out, std::string& error);
 
 // The plain LZW build, for comparison: starts from the characters that occur,

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -243,6 +244,17 @@ int windowLibraryBody(const uint8_t* data, size_t size) {
   }
   names.push_back("");
   names.push_back("nosuchwindow");
+  // The images the format reader accepts: the program must load them alike.
+  std::map<std::string, formats::WindowImage> readable;
+  std::vector<formats::IndexEntry> entries;
+  std::string error;
+  if (formats::readWindowIndex(files.first, files.firstSize, entries, error)) {
+    for (const formats::IndexEntry& entry : entries) {
+      formats::WindowImage image;
+      if (formats::loadWindowImage(entry, files.second, files.secondSize, image, error))
+        readable[entry.name] = image;
+    }
+  }
 
   Machine machine;
   try {
@@ -252,9 +264,19 @@ int windowLibraryBody(const uint8_t* data, size_t size) {
         pc::headless::script("Enter Enter Enter");
         winlib::WindowId id = 0;
         winlib::get_window(name, id);
+        auto known = readable.find(name);
+        FUZZ_CHECK(id != 0 || known == readable.end());
         if (id == 0) continue;
         const winlib::WindowRecord* record = winlib::window_record(id);
         FUZZ_CHECK(record != nullptr);
+        if (known != readable.end()) {
+          const formats::WindowImage& image = known->second;
+          FUZZ_CHECK(record->width() == image.width && record->height() == image.height);
+          FUZZ_CHECK(record->left() == image.left && record->top() == image.top);
+          FUZZ_CHECK(record->flags() == image.flags && record->point_count() == int(image.savePoints.size()));
+          FUZZ_CHECK(size_t(record->size) == image.recordSize());
+          for (int k = 0; k < record->cell_count(); ++k) FUZZ_CHECK(record->cell(k) == image.cells[size_t(k)]);
+        }
         winlib::set_window(id, 0, 0);
         winlib::hide_window(id);
       }

@@ -89,7 +89,9 @@ TEST(QuestionsFile, AQuestionThatCannotBeReadIsRefusedAndTheProgramGoesOn) {
     // Question 2: its heading, nothing of its text, the reason on the message line.
     for (int s : {1, 2, 3}) {
       EXPECT_EQ(heading(r, s), " QUESTION : 2   ") << c.what << "\n" << r.text(s);
-      for (int row = 3; row <= 22; ++row) EXPECT_EQ(r.row(s, row), std::string(80, ' ')) << c.what << " " << row;
+      for (int row = 3; row <= 22; ++row) {
+        EXPECT_EQ(r.row(s, row), std::string(80, ' ')) << c.what << " " << row;
+      }
       EXPECT_NE(r.row(s, kMessageRow).find(kUnreadable2), std::string::npos) << c.what << "\n" << r.text(s);
       EXPECT_FALSE(r.shows(s, "RATIONALE")) << c.what;
     }

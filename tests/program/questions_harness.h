@@ -73,7 +73,8 @@ struct RunResult {
   const std::string& row(int screen, int r) const { return screens.at(size_t(screen)).at(size_t(r - 1)); }
   // The attribute byte at a column and row of a screen.
   int attr(int screen, int column, int r) const {
-    return std::stoi(attrs.at(size_t(screen)).at(size_t(r - 1)).substr(size_t(column - 1) * 2, 2), nullptr, 16);
+    const std::string& hex = attrs.at(size_t(screen)).at(size_t(r - 1));
+    return std::stoi(hex.substr(size_t(column - 1) * 2, 2), nullptr, 16);
   }
   std::string text(int screen) const {
     std::string s;
@@ -87,7 +88,9 @@ struct RunResult {
     }
     return "";
   }
-  bool shows(int screen, const std::string& what) const { return text(screen).find(what) != std::string::npos; }
+  bool shows(int screen, const std::string& what) const {
+    return text(screen).find(what) != std::string::npos;
+  }
   int tonesAt(int hz) const {
     int n = 0;
     for (const auto& t : tones) n += t.first == hz;

@@ -50,7 +50,9 @@ std::vector<int> firstModules(int n) {
 // Row r of the stats window's interior (screen row r + 1, columns 2-78).
 std::string interior(const RunResult& r, int screen, int row) { return r.row(screen, row + 1).substr(3, 77); }
 // The text of interior columns from..to of a row.
-std::string cols(const std::string& row, int from, int to) { return row.substr(size_t(from - 1), size_t(to - from + 1)); }
+std::string cols(const std::string& row, int from, int to) {
+  return row.substr(size_t(from - 1), size_t(to - from + 1));
+}
 
 std::string code(int m) { return std::string(control::moduleCode[m]); }
 

@@ -23,8 +23,7 @@ TEST(QuestionsStudy, AnAnswerShowsItsRationaleAndSpaceSwitchesBackAndForth) {
   ASSERT_EQ(r.screens.size(), 6u) << r.output;
   EXPECT_EQ(heading(r, 0), " QUESTION : 1   ");
   EXPECT_NE(r.promptLine(0).find("Your answer? . .  \u2022  (A,B,C,D)"), std::string::npos);
-  EXPECT_NE(r.row(0, kMessageRow).find("Press \u2193+ Next Q . . . \u2191- Previous Q . . . / Menu . . . F1 Help"),
-            std::string::npos);
+  EXPECT_TRUE(r.shows(0, "Press \u2193+ Next Q . . . \u2191- Previous Q . . . / Menu . . . F1 Help"));
 
   // Block A has three lines: a window of 6 rows ending at row 24.
   for (int s : {1, 3}) {
@@ -37,7 +36,8 @@ TEST(QuestionsStudy, AnAnswerShowsItsRationaleAndSpaceSwitchesBackAndForth) {
     EXPECT_NE(r.row(s, 1).find("Harrowell & Quenby Reference"), std::string::npos);
     EXPECT_NE(r.row(s, 2).find(std::string("MODULE:  3 . . . \"") + control::moduleName[3] + "\""),
               std::string::npos) << r.row(s, 2);
-    EXPECT_NE(r.row(s, kMessageRow).find("Press SPACE bar to switch back & forth between Rationales and the Question"),
+    EXPECT_NE(r.row(s, kMessageRow).find("Press SPACE bar to switch back & forth between Rationales and the "
+                                         "Question"),
               std::string::npos);
   }
   // Back on the question: no rationale, the answer on the prompt, nothing
@@ -140,7 +140,8 @@ TEST(QuestionsStudy, KeysWithoutACommandSoundTheRefusalAndChangeNothing) {
 
 TEST(QuestionsStudy, TheMarkBoxChangesInPlace) {
   Disk disk;
-  RunResult r = disk.run("Enter K Enter @snap K # @snap F5 Esc @snap K F3 @ @snap K Space @snap K Enter @snap Esc Esc");
+  RunResult r =
+      disk.run("Enter K Enter @snap K # @snap F5 Esc @snap K F3 @ @snap K Space @snap K Enter @snap Esc Esc");
   ASSERT_EQ(r.screens.size(), 6u);
   const char marks[] = {'*', '#', '#', '@', ' ', ' '};
   for (int s = 0; s < 6; ++s) {
@@ -174,7 +175,9 @@ TEST(QuestionsStudy, ReferencesInModuleAndAicpaView) {
   disk.editStatus([](formats::StatusFile& s) { s.aicpaView = 1; });
   RunResult r = disk.run("Enter A @snap Esc + D @snap Esc Esc Esc");
   ASSERT_EQ(r.screens.size(), 2u);
-  for (int s : {0, 1}) EXPECT_NE(r.row(s, 1).find("AICPA Content Specification Reference"), std::string::npos);
+  for (int s : {0, 1}) {
+    EXPECT_NE(r.row(s, 1).find("AICPA Content Specification Reference"), std::string::npos);
+  }
   // The references window starts at screen column 2: its column 1 is screen column 2.
   // Without a sub-topic: the area title in quotes and the leader of 25 dots,
   // as far as the window's 78 columns reach.

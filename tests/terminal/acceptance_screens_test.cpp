@@ -91,6 +91,7 @@ TEST(AcceptanceScreens, StudyAnswersShowTheVerdictRationaleAndReferences) {
   s.term().settle();
   ASSERT_TRUE(s.press("a", "OOOOOOps!  Wrong one!"));
   ASSERT_TRUE(s.expect("Your Answer . . A"));
+  ASSERT_TRUE(s.expect("Press SPACE bar to switch back & forth"));
   ASSERT_TRUE(s.press(kEsc, "Your answer? . .  A"));
   ASSERT_TRUE(s.press(kEsc, kListKeys));
   s.leave();
@@ -110,10 +111,11 @@ TEST(AcceptanceScreens, AnExamFreshAnsweredWithStatisticsThenLeft) {
   ASSERT_TRUE(s.openSet(1));
   ASSERT_TRUE(s.press(kF2, "Start a Fresh exam or Resume previous Exam?"));
   ASSERT_TRUE(s.press("F", "Now in EXAM Mode!"));
-  ASSERT_TRUE(s.expect("Exam", 5s));
-  ASSERT_TRUE(s.expect(kListKeys));
-  EXPECT_NE(s.term().row(20).find("Exam"), std::string::npos) << s.term().screen();
+  // The list again, with the EXAM indicator in its bottom border.
+  ASSERT_TRUE(s.expect("  Exam  ", 5s));
   s.term().settle();
+  EXPECT_NE(s.term().row(21).find("  Exam  "), std::string::npos) << s.term().screen();
+  EXPECT_NE(s.term().row(24).find(kListKeys), std::string::npos) << s.term().screen();
   ASSERT_TRUE(s.press(kEnter, "QUESTION : 1"));
   // The answer is kept quietly and the next question follows.
   ASSERT_TRUE(s.press("C", "QUESTION : 2"));
@@ -124,13 +126,13 @@ TEST(AcceptanceScreens, AnExamFreshAnsweredWithStatisticsThenLeft) {
   s.term().settle();
   ASSERT_TRUE(s.press(kF10, "Statistics of your CURRENT Exam Mode Effort"));
   EXPECT_NE(s.term().screen().find("TOTALS       2         1    50.0%"), std::string::npos) << s.term().screen();
-  EXPECT_NE(s.term().screen().find("Duration of CURRENT Exam Session"), std::string::npos);
+  EXPECT_NE(s.term().screen().find("Duration of CURRENT Exam Session"), std::string::npos) << s.term().screen();
   ASSERT_TRUE(s.press(" ", "QUESTION : 3"));
   ASSERT_TRUE(s.press(kEsc, kListKeys));
   // Leaving the exam shows its statistics and returns to STUDY/REVIEW mode.
   s.term().settle();
-  ASSERT_TRUE(s.press(kF2, "Statistics of your CURRENT Exam Mode Effort"));
-  s.term().settle();
+  ASSERT_TRUE(s.press(kF2, "Duration of LAST Exam Session"));
+  EXPECT_NE(s.term().screen().find("TOTALS       2         1    50.0%"), std::string::npos) << s.term().screen();
   ASSERT_TRUE(s.press(" ", "Now in STUDY/REVIEW Mode!"));
   ASSERT_TRUE(s.expect(kListKeys));
   s.term().settle(300);
@@ -190,7 +192,7 @@ TEST(AcceptanceScreens, HelpShowsItsTopicsAndOneChosen) {
   s.term().settle();
   ASSERT_TRUE(s.press(kEnter, "QUESTION : 1"));
   s.term().settle();
-  ASSERT_TRUE(s.press(kF1, "CPA Examora Help"));
+  ASSERT_TRUE(s.press(kF1, "Keys of the Question Screen"));
   ASSERT_TRUE(s.press(kEsc, "QUESTION : 1"));
   ASSERT_TRUE(s.expect("(A,B,C,D)"));
   ASSERT_TRUE(s.press(kEsc, kListKeys));

@@ -63,18 +63,27 @@ inline bool modesEqual(const termios& a, const termios& b) {
 // A copy of the delivered disk and the program started on it.
 class Session {
  public:
-  explicit Session(int columns = 80, int rows = 25, const std::vector<std::string>& env = {"EXAMORA_SOUND=off"}) {
+  // launcher: a program that runs the program given after it (empty: none).
+  explicit Session(int columns = 80, int rows = 25, const std::string& launcher = "",
+                   const std::vector<std::string>& env = {"EXAMORA_SOUND=off"}) {
     for (const auto& entry : fs::directory_iterator(EXAMORA_DISK)) fs::copy(entry.path(), dir_.path());
-    program_ = std::make_unique<PtyProgram>(std::vector<std::string>{EXAMORA_BIN}, dir_.path(), env, columns, rows);
+    std::vector<std::string> argv;
+    if (!launcher.empty()) argv.push_back(launcher);
+    argv.push_back(EXAMORA_BIN);
+    program_ = std::make_unique<PtyProgram>(argv, dir_.path(), env, columns, rows);
   }
+  const std::string& dir() const { return dir_.path(); }
 
   PtyProgram& term() { return *program_; }
   fs::path path(const std::string& name) const { return fs::path(dir_.path()) / name; }
   formats::StatusFile status(const std::string& section) const { return readStatus(path(section + ".SST")); }
   std::string delivered(const std::string& name) const { return readBytes(fs::path(EXAMORA_DISK) / name); }
 
-  // Sends keys, then waits for the text; false (with the screen reported) when it does not come.
+  // Sends keys once the screen is quiet (keys typed ahead are discarded by
+  // most screens), then waits for the text; false, with the screen reported,
+  // when it does not come.
   bool press(const std::string& keys, const std::string& text, std::chrono::milliseconds limit = 5s) {
+    program_->settle();
     program_->send(keys);
     return expect(text, limit);
   }
@@ -92,7 +101,7 @@ class Session {
   // From the question list back to the set list, then the end of the program.
   void leave() {
     if (!press(kEsc, "Question Set List")) return;
-    program_->settle(100);
+    program_->settle();
     program_->send(kEsc);
     EXPECT_EQ(program_->waitExit(), 0);
     EXPECT_NE(program_->screen().find(kFarewell), std::string::npos) << program_->screen();

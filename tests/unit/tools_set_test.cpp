@@ -247,10 +247,14 @@ TEST(ToolsSetCompile, DictionaryStaysWithinTheFormatAndTheOutputIsDeterministic)
     ASSERT_EQ(decodeQuestion(a, q, decoder, lines), formats::DecodeError::none) << q;
     EXPECT_EQ(lines, a.source.questions[q].questionLines) << q;
   }
-  // The last question's codes end inside the file.
-  formats::MemoryRecordSource last(a.questions.data(), a.questions.size(), a.textRecords.back());
-  ASSERT_EQ(decoder.decodeQuestion(last, nullptr), formats::DecodeError::none);
-  EXPECT_EQ(size_t(last.nextRecord()) * 16, a.questions.size());
+  // Each question reads exactly its own records, so the last one ends at the
+  // end of the file.
+  for (size_t q = 0; q < a.textRecords.size(); ++q) {
+    formats::MemoryRecordSource source(a.questions.data(), a.questions.size(), a.textRecords[q]);
+    ASSERT_EQ(decoder.decodeQuestion(source, nullptr), formats::DecodeError::none);
+    size_t end = q + 1 < a.textRecords.size() ? size_t(a.textRecords[q + 1]) : a.questions.size() / 16;
+    EXPECT_EQ(size_t(source.nextRecord()), end) << q;
+  }
 }
 
 TEST(ToolsSetLayout, LinesFitTheScreenRules) {
