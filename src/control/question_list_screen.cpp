@@ -43,13 +43,14 @@ std::string padded(const char* text, size_t width) {
   return s;
 }
 
-// Characters 4..10 of hh:mm:ss.cc, that is mm:ss.c, with a blank among the
-// last three made a zero.
+// Characters 4..10 of hh:mm:ss.cc, that is mm:ss.c, with the blanks of the
+// seconds and the tenths made zeros, so 2.5 seconds shows as " 0:02.5" and
+// 7 seconds as " 0:07.0".
 std::string shortTime(const TimeRecord& t) {
   std::string text = records::durationText(t);
   text.resize(std::max<size_t>(text.size(), 10), ' ');
   std::string s = text.substr(3, 7);
-  for (size_t k = 4; k < 7; ++k) {
+  for (size_t k = 3; k < 7; ++k) {
     if (s[k] == ' ') s[k] = '0';
   }
   return s;

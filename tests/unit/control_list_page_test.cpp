@@ -77,3 +77,28 @@ TEST_F(ControlListPageTest, NothingIncludedDrawsAnEmptyPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlListPageTest, TimeColumnShowsMinutesSecondsAndTenths) {
+  struct Case {
+    formats::TimeRecord spent;
+    const char* shown;  // columns 19..25 of the row
+  } cases[] = {
+      {{0, 0, 2, 50}, " 0:02.5"},
+      {{0, 12, 34, 56}, "12:34.5"},
+      {{0, 0, 0, 10}, " 0:00.1"},
+      {{1, 5, 7, 0}, " 5:07.0"},
+      {{0, 0, 0, 0}, "       "},
+  };
+  control::aicpaView = 0;
+  for (const Case& c : cases) {
+    control::question(1).timeSpent = c.spent;
+    control::drawRow(1, 1, false);
+    std::string shown;
+    for (int column = 19; column <= 25; ++column) shown += char(pc::headless::charAt(2 + column, 2));
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+}  // namespace
