@@ -46,7 +46,7 @@ const OutlineRow outline[kOutlineRows] = {
     {"CLNT LWYR ", "Inquiry of a Client's Lawyer"},              // 38
     {"SPC AUD OB", "Specific Audit Objectives & Procedures"},    // 39 area 9
     {"TST OF T&B", "Tests of Transactions & Balances"},          // 40
-    {"DOCUMENTN ", "Audit Documentation & Working Papers"},      // 41
+    {"DOCUMENTN ", "Audit Documentation & Workpapers"},      // 41
     {"OTHR TPCS ", "Other Specific Audit Topics"},               // 42 area 10
     {"USE CMPTR ", "Use of the Computer in Auditing"},           // 43
     {"USE STATS ", "Use of Statistical Sampling"},               // 44
@@ -73,7 +73,7 @@ const OutlineRow outline[kOutlineRows] = {
     {"GAAP      ", "Departures from GAAP"},                      // 65
     {"DISCLOSURE", "Adequacy of Disclosure"},                    // 66
     {"RVW & CMPL", "Review & Compilation Reports"},              // 67
-    {"RVW INTERM", "Review of Interim Financial Information"},   // 68
+    {"RVW INTERM", "Review of Interim Financial Info"},   // 68
     {"SPCL RPTS ", "Special Reports"},                           // 69
     {"NEG ASSURN", "Negative Assurance"},                        // 70
     {"PRSPCT F/S", "Prospective Financial Statements"},          // 71

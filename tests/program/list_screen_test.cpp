@@ -64,7 +64,7 @@ TEST(ListScreen, RowLayoutInBothViewsAndModes) {
               row("►", "  1", ' ', c.result1, "12:34.5", aicpa ? "AUDIT EVID" : "EVID", aicpa))
         << tag;
     EXPECT_EQ(slotText(s, 2),
-              row(" ", "  2", '@', c.result2, " 0: 5.0", aicpa ? "CONSIDER  " : "IC  ", aicpa))
+              row(" ", "  2", '@', c.result2, " 0:05.0", aicpa ? "CONSIDER  " : "IC  ", aicpa))
         << tag;
     EXPECT_EQ(slotText(s, 3), row("◄", "  3", ' ', none, noTime, aicpa ? "GENL STDS " : "RESP", aicpa))
         << tag;

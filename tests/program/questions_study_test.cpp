@@ -180,11 +180,12 @@ TEST(QuestionsStudy, ReferencesInModuleAndAicpaView) {
   }
   // The references window starts at screen column 2: its column 1 is screen column 2.
   // Without a sub-topic: the area title in quotes and the leader of 25 dots,
-  // as far as the window's 78 columns reach.
+  // as far as the window's 76 columns reach (the rest of the leader is cut).
   std::string area1 = std::string(" \"") + control::areaTitle(1) + "\"";
   for (int i = 0; i < 25; ++i) area1 += " .";
   area1 += " ";
-  EXPECT_EQ(r.row(0, 2).substr(0, 79), area1.substr(0, 79)) << r.row(0, 2);
+  EXPECT_EQ(r.row(0, 2).substr(0, 77), area1.substr(0, 77)) << r.row(0, 2);
+  EXPECT_EQ(r.row(0, 2).substr(77), "   ") << r.row(0, 2);
   // With a sub-topic its title is written ending at column 76 of the window.
   const std::string sub = std::string("\"") + control::subtopicTitle(2, 3) + "\"";
   const std::string row = r.row(1, 2);

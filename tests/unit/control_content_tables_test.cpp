@@ -497,6 +497,18 @@ TEST(ContentTables, CodesArePaddedAndDescriptionsFit) {
   }
 }
 
+// The references row shows the quoted area title from column 1 and the quoted
+// sub-topic title ending at column 76: the two must not overlap.
+TEST(ContentTables, AreaAndSubtopicTitlesShareTheReferenceRow) {
+  for (int area = 1; area <= kAreaCount; ++area) {
+    const size_t title = std::strlen(outline[areaFirstRow[area]].description) + 2;
+    for (int row = areaFirstRow[area] + 1; row <= areaLastRow(area); ++row) {
+      const size_t subtopic = std::strlen(outline[row].description) + 2;
+      EXPECT_LE(title + subtopic, 76u) << "area " << area << " row " << row;
+    }
+  }
+}
+
 TEST(ContentTables, SectionsCoverTheirRowsAndAreas) {
   struct Case { const char* code; int firstArea, lastArea, offset, firstRow, lastRow, count; };
   const Case cases[] = {
