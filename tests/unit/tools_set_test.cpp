@@ -228,7 +228,9 @@ std::string manyQuestions(int n, int stemSentences = 1) {
 }
 
 TEST(ToolsSetCompile, DictionaryStaysWithinTheFormatAndTheOutputIsDeterministic) {
-  std::string source = manyQuestions(60, 4);
+  // Large enough (over 200,000 characters) for the encoder to use its threads.
+  std::string source = manyQuestions(500, 5);
+  ASSERT_GT(source.size(), 300000u);
   CompiledSet a = compiled(source), b = compiled(source);
   EXPECT_EQ(a.dictionary, b.dictionary);
   EXPECT_EQ(a.questions, b.questions);

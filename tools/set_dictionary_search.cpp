@@ -1,0 +1,284 @@
+#include "set_dictionary_search.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "formats/question_file.h"
+
+namespace authoring::settrie {
+
+namespace {
+
+// The least used leaves (used at most so often) are tried exactly, until so
+// many text positions have been evaluated.
+constexpr int kExactMaxUses = 6;
+constexpr size_t kExactWorkBudget = 1000000;
+
+// The tail of every leaf: the leaf and the single-child nodes above it, up
+// to (not including) a node with other children or a single character.
+struct Tails {
+  std::vector<std::vector<int>> nodes;  // per tail, from the leaf upwards
+  std::vector<int> tailOf;              // per node, its tail or -1
+  std::vector<int> indexOf;             // per node, its place in the tail
+};
+
+Tails findTails(const Trie& trie) {
+  int n = trie.size();
+  std::vector<int> children(n, 0);
+  for (int k = 1; k < n; ++k) ++children[trie.parent[k]];
+  Tails t;
+  t.tailOf.assign(n, -1);
+  t.indexOf.assign(n, -1);
+  for (int leaf = 1; leaf < n; ++leaf) {
+    if (children[leaf] != 0 || trie.depth[leaf] < 2) continue;
+    std::vector<int> tail;
+    for (int k = leaf; trie.depth[k] >= 2; k = trie.parent[k]) {
+      t.tailOf[k] = int(t.nodes.size());
+      t.indexOf[k] = int(tail.size());
+      tail.push_back(k);
+      if (children[trie.parent[k]] != 1) break;
+    }
+    t.nodes.push_back(std::move(tail));
+  }
+  return t;
+}
+
+// loss[t][m - 1]: the codes the parse would need more if the m deepest nodes
+// of tail t were dropped, measured use by use: a use at position p falls back
+// to the best shorter match at p followed by the best parse from there.
+std::vector<std::vector<double>> tailLosses(const Trie& trie, const ParseResult& parse, const Tails& tails) {
+  std::vector<std::vector<double>> loss(tails.nodes.size());
+  for (size_t t = 0; t < tails.nodes.size(); ++t) loss[t].assign(tails.nodes[t].size(), 0.0);
+  std::vector<int> prefixMin;
+  forEachUse(trie, parse, [&](size_t q, size_t p, int node) {
+    int t = tails.tailOf[node];
+    if (t < 0) return;
+    const std::vector<int>& best = parse.best[q];
+    int e = trie.depth[node];
+    const auto& tail = tails.nodes[t];
+    int topDepth = trie.depth[tail.back()];
+    // prefixMin[d] = min(best[p + 1 .. p + d])
+    prefixMin.assign(size_t(e) + 1, 1 << 30);
+    for (int d = 1; d < e; ++d) prefixMin[d] = std::min(prefixMin[d - 1], best[p + d]);
+    int here = best[p];
+    // Dropping the m deepest nodes leaves matches shorter than depth D.
+    int index = tails.indexOf[node];
+    for (int m = index + 1; m <= int(tail.size()); ++m) {
+      int D = trie.depth[tail[m - 1]];
+      if (D < topDepth) break;
+      loss[t][m - 1] += 1 + prefixMin[D - 1] - here;
+    }
+  });
+  return loss;
+}
+
+// The parse with the fewest codes of text without the entries marked
+// disabled: best[i] as in parseText, codes the nodes of one such parse.
+void parseWithout(const Trie& trie, const std::string& text, const std::vector<char>& disabled,
+                  std::vector<int>& best, std::vector<int>& codes) {
+  size_t n = text.size();
+  best.assign(n + 1, 0);
+  std::vector<int> pick(n + 1, -1);
+  for (size_t i = n; i-- > 0;) {
+    // Single characters are never disabled.
+    const unsigned c = uint8_t(text[i]);
+    int bestCost = 1 + best[i + 1], bestNode = trie.rootChild[c];
+    int node = i + 1 < n ? trie.pairChild[c * 256u + uint8_t(text[i + 1])] : -1;
+    for (size_t j = i + 1; j < n && node >= 0;) {
+      if (!disabled[node] && 1 + best[j + 1] <= bestCost) {
+        bestCost = 1 + best[j + 1];
+        bestNode = node;
+      }
+      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
+    }
+    best[i] = bestCost;
+    pick[i] = bestNode;
+  }
+  codes.clear();
+  for (size_t i = 0; i < n; i += trie.depth[pick[i]]) codes.push_back(pick[i]);
+}
+
+// The fewest codes for text once the entry of leafText is disabled as well,
+// from best (the values without it): only the positions up to the last
+// occurrence of leafText change, and once the values agree again over the
+// longest match (maxDepth) they agree down to the next occurrence.
+int fewestCodesWithout(const Trie& trie, const std::string& text, const std::vector<char>& disabled,
+                       const std::vector<int>& best, const std::string& leafText, int maxDepth,
+                       std::vector<int>& scratch, size_t& work) {
+  size_t first = text.find(leafText);
+  if (first == std::string::npos) return best[0];
+  size_t last = text.rfind(leafText);
+  size_t n = text.size();
+  scratch = best;
+  int agreeing = 0;
+  for (size_t i = last + 1; i-- > 0;) {
+    // Single characters are never disabled.
+    const unsigned c = uint8_t(text[i]);
+    int bestCost = 1 + scratch[i + 1];
+    int node = i + 1 < n ? trie.pairChild[c * 256u + uint8_t(text[i + 1])] : -1;
+    for (size_t j = i + 1; j < n && node >= 0;) {
+      if (!disabled[node]) bestCost = std::min(bestCost, 1 + scratch[j + 1]);
+      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
+    }
+    scratch[i] = bestCost;
+    ++work;
+    agreeing = bestCost == best[i] ? agreeing + 1 : 0;
+    if (agreeing >= maxDepth) {
+      // The values agree again: they keep agreeing down to the next
+      // occurrence, or to the start when there is none.
+      if (i <= first) return best[0];
+      i = text.rfind(leafText, i - 1) + 1;
+    }
+  }
+  return scratch[0];
+}
+
+size_t recordsFor(size_t codes) { return (codes + formats::kCodesPerRecord - 1) / formats::kCodesPerRecord; }
+
+}  // namespace
+
+bool pruneTails(Trie& trie, const ParseResult& parse) {
+  Tails tails = findTails(trie);
+  auto loss = tailLosses(trie, parse, tails);
+  std::vector<char> keep(trie.size(), 1);
+  bool changed = false;
+  for (size_t t = 0; t < tails.nodes.size(); ++t) {
+    double bestNet = 0;
+    int bestM = 0;
+    for (int m = 1; m <= int(tails.nodes[t].size()); ++m) {
+      double net = 3.0 * m - 2.0 * loss[t][m - 1];
+      if (net > bestNet) {
+        bestNet = net;
+        bestM = m;
+      }
+    }
+    for (int i = 0; i < bestM; ++i) keep[tails.nodes[t][i]] = 0;
+    if (bestM > 0) changed = true;
+  }
+  if (changed) trie = trie.keepOnly(keep);
+  return changed;
+}
+
+void cutToLimit(Trie& trie, const ParseResult& parse, int limit) {
+  int excess = trie.size() - 1 - limit;
+  if (excess <= 0) return;
+  Tails tails = findTails(trie);
+  auto loss = tailLosses(trie, parse, tails);
+  std::vector<int> order(tails.nodes.size());
+  for (size_t t = 0; t < order.size(); ++t) order[t] = int(t);
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return loss[a][0] != loss[b][0] ? loss[a][0] < loss[b][0] : a < b; });
+  std::vector<char> keep(trie.size(), 1);
+  for (int i = 0; i < excess && i < int(order.size()); ++i) keep[tails.nodes[order[i]][0]] = 0;
+  trie = trie.keepOnly(keep);
+}
+
+bool addPairs(Trie& trie, const ParseResult& parse, int room) {
+  std::unordered_map<uint64_t, int> pairs;
+  for (const auto& codes : parse.codes) {
+    for (size_t i = 0; i + 1 < codes.size(); ++i)
+      ++pairs[(uint64_t(codes[i]) << 32) | uint32_t(codes[i + 1])];
+  }
+  struct Candidate {
+    int gain;
+    int a, b;
+  };
+  std::vector<Candidate> candidates;
+  for (const auto& [key, count] : pairs) {
+    if (count < 2) continue;
+    int a = int(key >> 32), b = int(key & 0xFFFFFFFFu);
+    if (trie.depth[a] + trie.depth[b] > formats::kMaxChainLength) continue;
+    if (trie.separators[a] + trie.separators[b] > 1) continue;
+    std::string tail = trie.text(b);
+    int node = a, missing = 0;
+    for (unsigned char c : tail) {
+      int next = node < 0 ? -1 : trie.child(node, c);
+      if (next < 0) ++missing;
+      node = next;
+    }
+    int gain = 2 * count - 3 * missing;
+    if (gain > 0) candidates.push_back({gain, a, b});
+  }
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+    if (x.gain != y.gain) return x.gain > y.gain;
+    return x.a != y.a ? x.a < y.a : x.b < y.b;
+  });
+  bool added = false;
+  for (const Candidate& c : candidates) {
+    std::string tail = trie.text(c.b);
+    if (trie.size() - 1 + int(tail.size()) > room) break;
+    int node = c.a;
+    for (unsigned char ch : tail) {
+      int next = trie.child(node, ch);
+      if (next < 0) {
+        next = trie.add(node, ch);
+        added = true;
+      }
+      node = next;
+    }
+  }
+  return added;
+}
+
+bool dropLeavesExactly(Trie& trie, const std::vector<std::string>& texts, const ParseResult& parse) {
+  int n = trie.size();
+  int maxDepth = 1;
+  for (int k = 1; k < n; ++k) maxDepth = std::max(maxDepth, int(trie.depth[k]));
+  std::vector<std::vector<int>> usedBy(n);
+  auto noteUses = [&](size_t q, const std::vector<int>& codes) {
+    for (int node : codes) {
+      auto& list = usedBy[node];
+      auto at = std::lower_bound(list.begin(), list.end(), int(q));
+      if (at == list.end() || *at != int(q)) list.insert(at, int(q));
+    }
+  };
+  for (size_t q = 0; q < parse.codes.size(); ++q) noteUses(q, parse.codes[q]);
+  std::vector<int> children(n, 0);
+  for (int k = 1; k < n; ++k) ++children[trie.parent[k]];
+  std::vector<int> leaves;
+  for (int k = 1; k < n; ++k) {
+    if (children[k] == 0 && trie.depth[k] >= 2) leaves.push_back(k);
+  }
+  std::sort(leaves.begin(), leaves.end(), [&](int a, int b) {
+    return parse.uses[a] != parse.uses[b] ? parse.uses[a] < parse.uses[b] : a < b;
+  });
+  std::vector<std::vector<int>> best = parse.best;
+  std::vector<size_t> codes(texts.size());
+  for (size_t q = 0; q < texts.size(); ++q) codes[q] = parse.codes[q].size();
+  std::vector<char> disabled(n, 0);
+  std::vector<int> scratch, newCodes;
+  std::vector<size_t> trial;
+  bool changed = false;
+  size_t work = 0;  // positions evaluated, for the budget
+  for (int leaf : leaves) {
+    if (parse.uses[leaf] > kExactMaxUses || work > kExactWorkBudget) break;
+    std::string leafText = trie.text(leaf);
+    disabled[leaf] = 1;
+    long delta = -3;
+    trial.clear();
+    for (int q : usedBy[leaf]) {
+      const std::string& text = texts[size_t(q)];
+      size_t c = size_t(
+          fewestCodesWithout(trie, text, disabled, best[size_t(q)], leafText, maxDepth, scratch, work));
+      trial.push_back(c);
+      delta += 16 * (long(recordsFor(c)) - long(recordsFor(codes[size_t(q)])));
+    }
+    if (delta >= 0) {
+      disabled[leaf] = 0;
+      continue;
+    }
+    changed = true;
+    for (int q : usedBy[leaf]) {
+      parseWithout(trie, texts[size_t(q)], disabled, best[size_t(q)], newCodes);
+      codes[size_t(q)] = newCodes.size();
+      noteUses(size_t(q), newCodes);
+    }
+  }
+  if (!changed) return false;
+  std::vector<char> keep(n);
+  for (int k = 0; k < n; ++k) keep[k] = !disabled[k];
+  trie = trie.keepOnly(keep);
+  return true;
+}
+
+}  // namespace authoring::settrie

@@ -1,0 +1,29 @@
+// Searching for a good dictionary: pruning entries that do not pay, adding
+// frequent pairs, and trying the last leaves exactly.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "set_trie.h"
+
+namespace authoring::settrie {
+
+// Drops, for every leaf, the deepest part of its tail whose entries do not pay
+// for their 3 bytes by the codes they save. Returns whether anything went.
+bool pruneTails(Trie& trie, const ParseResult& parse);
+
+// Removes the leaves that save least until at most limit nodes (besides the
+// root) remain; single characters always stay.
+void cutToLimit(Trie& trie, const ParseResult& parse, int limit);
+
+// Adds the phrases of frequent adjacent code pairs whose joining saves more
+// than the entries it needs, while the trie holds fewer than room nodes.
+// Returns whether anything was added.
+bool addPairs(Trie& trie, const ParseResult& parse, int room);
+
+// Tries the least used leaves one by one: a leaf goes when the questions that
+// use it still fit in as many records, or in so few more that its 3 bytes
+// outweigh them. Returns whether anything went.
+bool dropLeavesExactly(Trie& trie, const std::vector<std::string>& texts, const ParseResult& parse);
+
+}  // namespace authoring::settrie
