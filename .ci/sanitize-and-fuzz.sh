@@ -11,7 +11,12 @@ cd "$(dirname "$0")/.."
 steps=${1:-all}
 jobs=$(nproc)
 seconds=${FUZZ_SECONDS:-20}
+# ncurses keeps its terminfo capability cache (tsearch nodes) to the end of the
+# process; that is the library's, not a leak of ours.
+mkdir -p build-asan
+printf 'leak:tsearch\n' > build-asan/lsan.supp
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/build-asan/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 if [ "$steps" = all ] || [ "$steps" = sanitize ]; then

@@ -87,22 +87,39 @@ library_window() {
   '
 }
 
-# Writes the markdown of one script, given its screens.
+# Writes the markdown of one script, given its screens (and, for a drawn
+# window, its LIB:NAME).
 write_group() {
-  awk -v script="docs/screens/$(basename "$1")" -v group="$3" -v screens="$2" '
+  awk -v script="docs/screens/$(basename "$1")" -v group="$3" -v screens="$2" -v drawn="${4:-}" '
+    # The keys since the last screen, a run of one key written once with its count.
     function flush_keys(   text) {
+      end_run()
       text = keys
       keys = ""
       return text
     }
+    function end_run() {
+      if (run_key == "") return
+      keys = keys (keys == "" ? "" : " ") "`" run_key "`" (run_count > 1 ? " x" run_count : "")
+      run_key = ""
+    }
     function add_key(token) {
       if (token ~ /^@/) return
-      keys = keys (keys == "" ? "" : " ") "`" token "`"
+      if (token == run_key) { run_count++; return }
+      end_run()
+      run_key = token
+      run_count = 1
     }
     BEGIN {
       count = 0
       while ((getline line < screens) > 0) {
-        if (line ~ /^@@ /) { split(line, f, " "); count++; cursor[count] = f[4] " " f[5] " " f[6]; rows[count] = ""; continue }
+        if (line ~ /^@@ /) {
+          split(line, f, " ")
+          count++
+          cursor[count] = f[4] " " f[5] " " f[6]
+          rows[count] = ""
+          continue
+        }
         rows[count] = rows[count] line "\n"
       }
     }
@@ -127,10 +144,11 @@ write_group() {
           if (snap > count) { print "screen " snap " of " script " was not captured" > "/dev/stderr"; exit 1 }
           printf "### %d.%d %s\n\n", group, snap, heading
           k = flush_keys()
-          if (snap == 1) printf "Keys from the start: %s. ", (k == "" ? "none" : k)
-          else printf "Keys after %d.%d: %s. ", group, snap - 1, (k == "" ? "none" : k)
+          if (drawn != "") printf "Not a run: window %s as the library stores it.", drawn
+          else if (snap == 1) printf "Keys from the start: %s.", (k == "" ? "none" : k)
+          else printf "Keys after %d.%d: %s.", group, snap - 1, (k == "" ? "none" : k)
           split(cursor[snap], c, " ")
-          if (c[3] > 0) printf "Cursor shown at column %d, row %d.", c[1], c[2]
+          if (c[3] > 0) printf " Cursor shown at column %d, row %d.", c[1], c[2]
           printf "\n\n"
           if (note != "") { printf "%s\n", note; note = "" }
           printf "```text\n%s```\n\n", rows[snap]
@@ -141,7 +159,10 @@ write_group() {
       }
     }
     END {
-      if (snap < count) { print script ": " count " screens captured, " snap " expected" > "/dev/stderr"; exit 1 }
+      if (snap < count) {
+        print script ": " count " screens captured, " snap " expected" > "/dev/stderr"
+        exit 1
+      }
     }
   ' "$1"
 }
@@ -191,10 +212,21 @@ run of the program with the headless backend, started in a fresh copy of
 build/disk, driven by the keys in its script under docs/screens/. Under each
 screen are the keys that lead to it: key names as the headless scripts write
 them (Enter, Esc, Space, Up, F1 ...), a plain letter or digit for itself, and a
-leading ^ for a key typed ahead while the program is busy. Colours are not
-shown; attributes are in the headless transcripts.
+leading ^ for a key typed ahead while the program is busy; "x3" means three
+presses. Colours are not shown: run with CAPTURE_TRANSCRIPTS=DIR to keep the
+headless transcripts, which hold each screen's attributes as well.
 
 EOF
+  echo "Contents:"
+  echo
+  group=0
+  for keys in "$keysdir"/*.keys; do
+    group=$((group + 1))
+    count=$(grep -c '@snap' "$keys" || true)
+    [ "$count" -eq 1 ] && noun=screen || noun=screens
+    echo "$group. $(sed -n 's/^#= //p' "$keys" | head -n 1) ($count $noun)"
+  done
+  echo
   group=0
   for keys in "$keysdir"/*.keys; do
     group=$((group + 1))
@@ -204,7 +236,7 @@ EOF
     else
       run_script "$keys" > "$work/screens"
     fi
-    write_group "$keys" "$work/screens" "$group"
+    write_group "$keys" "$work/screens" "$group" "$window"
     if [ -f "$work/printout" ]; then
       printf '### %d.P What the run printed\n\n```text\n' "$group"
       cat "$work/printout"

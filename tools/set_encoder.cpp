@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "formats/question_file.h"
 #include "set_dictionary_search.h"
@@ -110,6 +112,7 @@ bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out,
   ParseResult bestParse;
   size_t bestCost = SIZE_MAX;
   auto consider = [&]() {
+    if (getenv("SETDBG")) fprintf(stderr, "  trie %d codes %zu records %zu cost %zu\n", trie.size()-1, parse.codeCount, parse.records, parse.cost(trie));
     if (trie.size() - 1 <= limit && parse.cost(trie) < bestCost) {
       bestCost = parse.cost(trie);
       bestTrie = trie;

@@ -3,6 +3,8 @@
 #include "control/question_list.h"
 #include "control/run_state.h"
 #include "control/startup.h"
+#include "questions/question_loop.h"
+#include "records/exam_timing.h"
 #include "records/status_save.h"
 
 namespace control {
@@ -25,8 +27,16 @@ void runSetLoop() {
   }
 }
 
+// A break ends the program from wherever it waits: the time of the question
+// on the screen and of the exam so far are counted first, as leaving the
+// screens would count them, so the saved status loses nothing.
 void saveOnBreak() {
-  if (setLoaded) records::saveStatusQuietly();
+  if (!setLoaded) return;
+  if (questions::questionLoopActive) {
+    records::chargeQuestionTime(records::examTimers, questionTable, questionCount, currentIndex);
+  }
+  if (examMode == 1) records::accumulateExamTime(records::examTimers, examDuration);
+  records::saveStatusQuietly();
 }
 
 }  // namespace control

@@ -115,7 +115,12 @@ class TerminalBackend : public Backend {
 
   void present() override {
     if (!active_) return;
-    while (!bigEnough()) waitForResize();
+    // A break (a signal, the terminal closed) ends the wait for a larger
+    // terminal: the caller acts on it, and nothing is drawn meanwhile.
+    while (!bigEnough()) {
+      if (pendingBreak()) return;
+      waitForResize();
+    }
     caps_.monochrome = monochromeMode() || detail::machineMonochrome();
     const uint8_t* video = videoMemory();
     for (int row = 0; row < kScreenRows; ++row) {

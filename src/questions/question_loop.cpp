@@ -163,8 +163,11 @@ bool dispatch(KeyCode key) {
 
 }  // namespace
 
+bool questionLoopActive = false;
+
 void questionLoop() {
   if (control::currentIndex < 1 || control::currentIndex > control::questionCount) return;
+  questionLoopActive = true;
   control::currentNumber = current().number;
   const int position = control::findByNumber(control::currentNumber);
   if (position >= 1) control::currentIndex = int16_t(position);
@@ -181,6 +184,7 @@ void questionLoop() {
                                 control::currentIndex);
     leave = dispatch(control::questionKey);
   }
+  questionLoopActive = false;
   winlib::select_window(console::messageWindow);
   winlib::hide_window(control::explanationWindow);
   closeQuestionFile();

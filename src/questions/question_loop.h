@@ -12,8 +12,8 @@ namespace questions {
 // is drawn afresh. With currentIndex outside the loaded set it returns at once.
 void questionLoop();
 
-// The earlier name of questionLoop, kept for its callers.
-inline void runQuestionLoop() { questionLoop(); }
+// True while questionLoop runs (the question screen is the user's screen).
+extern bool questionLoopActive;
 
 // Switches between STUDY/REVIEW and EXAM mode, asking fresh-or-resume when
 // entering an exam; leaving one recomputes and shows the statistics. True

@@ -23,6 +23,7 @@
 #include "platform/dos_files.h"
 #include "platform/exit_chain.h"
 #include "platform/headless.h"
+#include "upgrade_status.h"
 #include "winlib/winlib.h"
 
 // A property every input must keep.
@@ -37,7 +38,9 @@ namespace {
 
 CheckFailureHandler failureHandler = nullptr;
 
-uint32_t read32(const uint8_t* p) { return uint32_t(p[0] | (p[1] << 8) | (p[2] << 16)) | (uint32_t(p[3]) << 24); }
+uint32_t read32(const uint8_t* p) {
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 uint16_t read16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
 bool sameEntry(const formats::CatalogueEntry& a, const formats::CatalogueEntry& b) {
@@ -139,7 +142,8 @@ Split splitInput(const uint8_t* data, size_t size) {
 int catalogueBody(const uint8_t* data, size_t size) {
   for (size_t at = 0; at + formats::kCatalogueRecordSize <= size; at += formats::kCatalogueRecordSize) {
     formats::CatalogueEntry entry = formats::decodeCatalogueEntry(data + at);
-    FUZZ_CHECK(entry.setTitle.size() <= 60 && entry.sectionCode.size() <= 20 && entry.dictFileName.size() <= 20);
+    FUZZ_CHECK(entry.setTitle.size() <= 60);
+    FUZZ_CHECK(entry.sectionCode.size() <= 20 && entry.dictFileName.size() <= 20);
     auto again = formats::encodeCatalogueEntry(entry);
     FUZZ_CHECK(sameEntry(formats::decodeCatalogueEntry(again.data()), entry));
   }
@@ -213,7 +217,8 @@ int windowFormatBody(const uint8_t* data, size_t size) {
     }
   }
   std::vector<formats::NamedWindow> windows;
-  if (!formats::readWindowLibrary(files.first, files.firstSize, files.second, files.secondSize, windows, error))
+  if (!formats::readWindowLibrary(files.first, files.firstSize, files.second, files.secondSize, windows,
+                                  error))
     return 0;
   std::vector<uint8_t> win, wlb;
   if (!formats::buildWindowLibrary(windows, win, wlb, error)) return 0;
@@ -251,8 +256,11 @@ int windowLibraryBody(const uint8_t* data, size_t size) {
   if (formats::readWindowIndex(files.first, files.firstSize, entries, error)) {
     for (const formats::IndexEntry& entry : entries) {
       formats::WindowImage image;
-      if (formats::loadWindowImage(entry, files.second, files.secondSize, image, error))
-        readable[entry.name] = image;
+      if (!formats::loadWindowImage(entry, files.second, files.secondSize, image, error)) continue;
+      // The program also refuses a window with a border smaller than 3 x 3,
+      // which the format reader lets through.
+      if (image.borderStyle() != 0 && (image.width < 3 || image.height < 3)) continue;
+      readable[entry.name] = image;
     }
   }
 
@@ -272,10 +280,13 @@ int windowLibraryBody(const uint8_t* data, size_t size) {
         if (known != readable.end()) {
           const formats::WindowImage& image = known->second;
           FUZZ_CHECK(record->width() == image.width && record->height() == image.height);
-          FUZZ_CHECK(record->left() == image.left && record->top() == image.top);
+          // The program moves a window stored off the screen onto it.
+          FUZZ_CHECK(record->left() == std::clamp(int(image.left), 1, 81 - image.width));
+          FUZZ_CHECK(record->top() == std::clamp(int(image.top), 1, 26 - image.height));
           FUZZ_CHECK(record->flags() == image.flags && record->point_count() == int(image.savePoints.size()));
           FUZZ_CHECK(size_t(record->size) == image.recordSize());
-          for (int k = 0; k < record->cell_count(); ++k) FUZZ_CHECK(record->cell(k) == image.cells[size_t(k)]);
+          for (int k = 0; k < record->cell_count(); ++k)
+            FUZZ_CHECK(record->cell(k) == image.cells[size_t(k)]);
         }
         winlib::set_window(id, 0, 0);
         winlib::hide_window(id);
@@ -292,15 +303,15 @@ int menuBody(const uint8_t* data, size_t size) {
   for (const formats::MenuLimits& limits : {formats::kQtMenuLimits, formats::kQsMenuLimits}) {
     std::vector<formats::MenuNode> tree;
     std::string error;
-    bool decoded = formats::decodeMenuFiles(files.first, files.firstSize, files.second, files.secondSize, limits,
-                                            tree, error);
+    bool decoded = formats::decodeMenuFiles(files.first, files.firstSize, files.second, files.secondSize,
+                                            limits, tree, error);
     // Buffers of exactly the program's sizes.
     std::unique_ptr<formats::MenuItem[]> items(new formats::MenuItem[size_t(limits.maxItems)]);
     std::unique_ptr<uint8_t[]> text(new uint8_t[size_t(limits.maxTextBytes)]);
     int itemCount = -1, textLength = -1;
-    bool loaded = formats::loadMenuBuffers(files.first, files.firstSize, files.second, files.secondSize, limits,
-                                           items.get(), limits.maxItems, text.get(), limits.maxTextBytes,
-                                           itemCount, textLength, error);
+    bool loaded = formats::loadMenuBuffers(files.first, files.firstSize, files.second, files.secondSize,
+                                           limits, items.get(), limits.maxItems, text.get(),
+                                           limits.maxTextBytes, itemCount, textLength, error);
     FUZZ_CHECK(loaded == decoded);
     if (!decoded) continue;
     FUZZ_CHECK(itemCount >= 1 && itemCount <= limits.maxItems);
@@ -357,12 +368,47 @@ int markupBody(const uint8_t* data, size_t size) {
   return 0;
 }
 
+int upgradeBody(const uint8_t* data, size_t size) {
+  const size_t record = formats::kStatusFileSize;
+  if (size < 4 + 2 * record) return 0;
+  int oldCount = read16(data), newCount = read16(data + 2);
+  formats::StatusFile old, fresh, out;
+  std::string error;
+  FUZZ_CHECK(formats::decodeStatus(data + 4, record, old, error));
+  FUZZ_CHECK(formats::decodeStatus(data + 4 + record, record, fresh, error));
+  authoring::UpgradeCounts counts;
+  if (!authoring::upgradeStatus(old, oldCount, fresh, newCount, out, counts, error)) return 0;
+  FUZZ_CHECK(counts.kept + counts.added == newCount && counts.kept + counts.dropped == oldCount);
+  // The new delivery's questions, each once; the records behind it untouched.
+  std::multiset<int> delivered, upgraded;
+  std::set<int> numbers;
+  for (int k = 0; k < newCount; ++k) {
+    const formats::QuestionRecord& q = out.questions[size_t(k)];
+    delivered.insert(fresh.questions[size_t(k)].originalNumber);
+    upgraded.insert(q.originalNumber);
+    numbers.insert(q.number);
+    if (!old.shuffled) FUZZ_CHECK(q.number == q.originalNumber);
+    FUZZ_CHECK(q.correct == (q.answer >= 'A' && q.answer <= 'D' && q.answer == q.key ? 1 : 0) ||
+               k >= counts.kept);
+  }
+  FUZZ_CHECK(delivered == upgraded);
+  if (old.shuffled) FUZZ_CHECK(int(numbers.size()) == newCount && *numbers.begin() == 1 &&
+                               *numbers.rbegin() == newCount);
+  std::array<uint8_t, formats::kStatusFileSize> a{}, b{};
+  formats::encodeStatus(out, a);
+  formats::encodeStatus(fresh, b);
+  FUZZ_CHECK(std::equal(a.begin() + newCount * formats::kQuestionRecordSize,
+                        a.begin() + formats::kQuestionTableSize,
+                        b.begin() + newCount * formats::kQuestionRecordSize));
+  return 0;
+}
+
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
       {"catalogue", catalogueBody},         {"status", statusBody},
       {"question", questionBody},           {"window_format", windowFormatBody},
       {"window_library", windowLibraryBody}, {"menu", menuBody},
-      {"markup", markupBody},
+      {"markup", markupBody},                {"upgrade", upgradeBody},
   };
   return all;
 }

@@ -63,6 +63,11 @@ int menuBody(const uint8_t* data, size_t size);
 // library's makecomstring on the same text give the same cells and marks.
 int markupBody(const uint8_t* data, size_t size);
 
+// Carrying a status over to a new delivery: [old count, 2 bytes][new count,
+// 2 bytes][old status, 12,411 bytes][new status, 12,411 bytes]. The result
+// holds each delivered question once with consistent numbers.
+int upgradeBody(const uint8_t* data, size_t size);
+
 // Two files framed in one input: the first 4 bytes (little-endian) give the
 // length of the first file, cut to what follows; the rest is the second.
 struct Split {

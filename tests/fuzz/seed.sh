@@ -11,7 +11,7 @@ if [ ! -f "$disk/HEADER" ]; then
   echo "seed.sh: no HEADER in $disk; build the disk first" >&2
   exit 1
 fi
-for target in catalogue status question window_format window_library menu markup; do
+for target in catalogue status question window_format window_library menu markup upgrade; do
   mkdir -p "$out/$target"
 done
 
@@ -28,6 +28,7 @@ cp "$disk/HEADER" "$out/catalogue/HEADER"
 head -c 107 "$disk/HEADER" > "$out/catalogue/one_record"
 
 for sst in "$disk"/*.SST; do
+  [ -f "$sst" ] || continue
   cp "$sst" "$out/status/$(basename "$sst")"
 done
 
@@ -53,6 +54,23 @@ for ((k = 0; k < records; ++k)); do
   done
 done
 
+# Upgrades: each set's delivered status carried over to itself and to the next
+# set's, with the counts of the catalogue.
+previous=
+for ((k = 0; k < records; ++k)); do
+  base=$((k * 107))
+  section=$(dd if="$disk/HEADER" bs=1 skip=$((base + 62)) count="$(u8at "$disk/HEADER" $((base + 61)))" \
+            2>/dev/null)
+  count=$(u16at "$disk/HEADER" $((base + 105)))
+  [ -f "$disk/$section.SST" ] || continue
+  { le16 "$count"; le16 "$count"; cat "$disk/$section.SST" "$disk/$section.SST"; } > "$out/upgrade/$section"
+  if [ -n "$previous" ]; then
+    { le16 "${previous#*:}"; le16 "$count"; cat "$disk/${previous%:*}.SST" "$disk/$section.SST"; } \
+      > "$out/upgrade/${previous%:*}_to_$section"
+  fi
+  previous=$section:$count
+done
+
 for win in "$disk"/*.win; do
   name=$(basename "$win" .win)
   [ -f "$disk/$name.wlb" ] || continue
@@ -69,6 +87,7 @@ done
 # Markup: [attribute][text]; the menus' strings and every escape.
 n=0
 for txt in "$disk"/*.txt; do
+  [ -f "$txt" ] || continue
   case "$(basename "$txt")" in Intro.txt) continue ;; esac
   # The strings of a menu text file, each after its length byte.
   at=0

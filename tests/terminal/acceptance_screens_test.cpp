@@ -13,9 +13,9 @@ TEST(AcceptanceScreens, StartIntroductionAndSetListThenLeavingChangesNoStatus) {
   ASSERT_TRUE(s.expect(kIntroPrompt));
   EXPECT_NE(s.term().screen().find("Review and drill for the CPA examination"), std::string::npos);
   ASSERT_TRUE(s.press("x", "Question Set List"));
-  for (const char* title : {"1.  Auditing & Attestation Review Questions", "2.  Business Law Review Questions",
-                            "3.  Financial Accounting Theory Review Questions",
-                            "4.  Accounting Practice Review Questions"})
+  for (const char* title :
+       {"1.  Auditing & Attestation Review Questions", "2.  Business Law Review Questions",
+        "3.  Financial Accounting Theory Review Questions", "4.  Accounting Practice Review Questions"})
     EXPECT_NE(s.term().screen().find(title), std::string::npos) << title;
   ASSERT_TRUE(s.expect(kSetPrompt));
   s.term().send(kEsc);
@@ -38,16 +38,26 @@ TEST(AcceptanceScreens, ChoosingASetShowsItsListAndSavesItsStatusOnLeaving) {
   EXPECT_EQ(readBytes(s.path("AUD.SST")), s.delivered("AUD.SST"));  // only the chosen set is written
 }
 
+// The screen rows (1..20) of the left column whose number has the highlight
+// bar's grey background.
+std::vector<int> highlightedRows(PtyProgram& term) {
+  std::vector<int> rows;
+  for (int r = 1; r <= 20; ++r)
+    if (term.cell(5, r).bg == 7) rows.push_back(r);
+  return rows;
+}
+
 TEST(AcceptanceScreens, MovingInTheListOpensTheQuestionMovedTo) {
   Session s;
   ASSERT_TRUE(s.openSet(1));
+  s.term().settle();
+  EXPECT_EQ(highlightedRows(s.term()), std::vector<int>{1});
   // Down three times, then right into the second column (question 24), up once.
-  ASSERT_TRUE(s.press(kDown, kListKeys));
-  s.term().settle();
-  s.term().send(kDown);
-  s.term().settle();
-  s.term().send(kDown);
-  s.term().settle();
+  for (int i = 0; i < 3; ++i) {
+    s.term().send(kDown);
+    s.term().settle();
+  }
+  EXPECT_EQ(highlightedRows(s.term()), std::vector<int>{4}) << s.term().screen();
   s.term().send(kEnter);
   ASSERT_TRUE(s.expect("QUESTION : 4"));
   ASSERT_TRUE(s.press(kEsc, kListKeys));
@@ -125,14 +135,17 @@ TEST(AcceptanceScreens, AnExamFreshAnsweredWithStatisticsThenLeft) {
   ASSERT_TRUE(s.press("A", "QUESTION : 3"));
   s.term().settle();
   ASSERT_TRUE(s.press(kF10, "Statistics of your CURRENT Exam Mode Effort"));
-  EXPECT_NE(s.term().screen().find("TOTALS       2         1    50.0%"), std::string::npos) << s.term().screen();
-  EXPECT_NE(s.term().screen().find("Duration of CURRENT Exam Session"), std::string::npos) << s.term().screen();
+  EXPECT_NE(s.term().screen().find("TOTALS       2         1    50.0%"), std::string::npos)
+      << s.term().screen();
+  EXPECT_NE(s.term().screen().find("Duration of CURRENT Exam Session"), std::string::npos)
+      << s.term().screen();
   ASSERT_TRUE(s.press(" ", "QUESTION : 3"));
   ASSERT_TRUE(s.press(kEsc, kListKeys));
   // Leaving the exam shows its statistics and returns to STUDY/REVIEW mode.
   s.term().settle();
   ASSERT_TRUE(s.press(kF2, "Duration of LAST Exam Session"));
-  EXPECT_NE(s.term().screen().find("TOTALS       2         1    50.0%"), std::string::npos) << s.term().screen();
+  EXPECT_NE(s.term().screen().find("TOTALS       2         1    50.0%"), std::string::npos)
+      << s.term().screen();
   ASSERT_TRUE(s.press(" ", "Now in STUDY/REVIEW Mode!"));
   ASSERT_TRUE(s.expect(kListKeys));
   s.term().settle(300);
@@ -157,13 +170,14 @@ TEST(AcceptanceScreens, TheMenuShowsItsItemsAndLeavesTheListWhole) {
   const std::string list = s.term().screen();
   ASSERT_TRUE(s.press("/", "CPA Examora Menu"));
   EXPECT_NE(s.term().screen().find("Question     Top     Sort     List     Print     Help     Exit"),
-            std::string::npos) << s.term().screen();
+            std::string::npos)
+      << s.term().screen();
   ASSERT_TRUE(s.expect("Open the highlighted question"));
-  s.term().settle();
-  const std::string first = s.term().row(23);
+  // The description follows the highlighted item.
   s.term().send(kRight);
   s.term().settle();
-  EXPECT_NE(s.term().row(23), first) << "the description follows the highlighted item";
+  EXPECT_EQ(s.term().screen().find("Open the highlighted question"), std::string::npos) << s.term().screen();
+  EXPECT_NE(s.term().screen().find("CPA Examora Menu"), std::string::npos);
   s.term().send(kEsc);
   s.term().settle();
   EXPECT_EQ(s.term().screen(), list);

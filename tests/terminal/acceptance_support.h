@@ -41,7 +41,8 @@ inline formats::StatusFile readStatus(const fs::path& path) {
   const std::string bytes = readBytes(path);
   formats::StatusFile status;
   std::string error;
-  EXPECT_TRUE(formats::decodeStatus(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), status, error))
+  EXPECT_TRUE(
+      formats::decodeStatus(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), status, error))
       << path << ": " << error;
   return status;
 }
@@ -55,9 +56,9 @@ inline formats::QuestionRecord byNumber(const formats::StatusFile& status, int n
 }
 
 inline bool modesEqual(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 && cfgetispeed(&a) == cfgetispeed(&b) &&
-         cfgetospeed(&a) == cfgetospeed(&b);
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
 }
 
 // A copy of the delivered disk and the program started on it.
@@ -88,7 +89,10 @@ class Session {
     return expect(text, limit);
   }
   bool expect(const std::string& text, std::chrono::milliseconds limit = 5s) {
-    if (program_->waitForText(text, limit)) return true;
+    if (program_->waitForText(text, limit)) {
+      program_->settle(100);  // the rest of the screen drawn
+      return true;
+    }
     ADD_FAILURE() << "not shown: \"" << text << "\"\n" << program_->screen();
     return false;
   }

@@ -40,6 +40,27 @@ TEST(AcceptanceTerminal, TooSmallATerminalShowsTheNoticeUntilEnlarged) {
   s.leave();
 }
 
+// A break while the notice is shown ends the program as anywhere else.
+TEST(AcceptanceTerminal, ABreakWhileTheTerminalIsTooSmallEndsTheProgram) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    Session s(80, 24);
+    ASSERT_TRUE(s.expect("this one is 80 x 24"));
+    kill(s.term().pid(), sig);
+    EXPECT_EQ(s.term().waitExit(), 0) << "signal " << sig;
+    EXPECT_TRUE(modesEqual(s.term().initialModes(), s.term().currentModes())) << sig;
+  }
+  // Shrunk with a set loaded and an answer not yet saved: the answer is kept.
+  Session s;
+  ASSERT_TRUE(s.openSet(1));
+  ASSERT_TRUE(s.press(kEnter, "QUESTION : 1"));
+  ASSERT_TRUE(s.press("C", "Press SPACE bar"));
+  s.term().resize(80, 20);
+  ASSERT_TRUE(s.expect("this one is 80 x 20"));
+  kill(s.term().pid(), SIGTERM);
+  EXPECT_EQ(s.term().waitExit(), 0);
+  EXPECT_EQ(byNumber(s.status("AUD"), 1).answer, 'C');
+}
+
 // Shrunk below 80 x 25 the terminal shows the notice; enlarged again it shows
 // every row of the screen as it was, without a key being pressed.
 TEST(AcceptanceTerminal, AResizeRedrawsTheWholeScreen) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@
 // The bodies are compiled into the unit tests directly; the fuzz build
 // compiles the same file into its targets.
 #include "../fuzz/fuzz_bodies.cpp"
+
+namespace fuzz {
+// Test names and messages show a target by its name.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace fuzz
 
 namespace {
 
@@ -55,6 +61,8 @@ TEST_P(FuzzReplay, EverySavedInputPassesItsChecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FuzzReplay, testing::ValuesIn(fuzz::targets()),
-                         [](const testing::TestParamInfo<fuzz::Target>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<fuzz::Target>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
