@@ -4,12 +4,16 @@
 //   bench_set_compression [SET_SOURCE...]
 //
 // Without arguments it measures content/sets/{AUD,BLW,THY,PRC}.set (those
-// that exist) and the generated set.
+// that exist) and the generated set. The generated set is prose from a word
+// chain learnt from the sets read (their vocabulary and word sequences,
+// recombined); only when none could be read does it fall back to words of
+// random syllables, which are far more repetitive than real text.
 #include <zlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,7 +136,96 @@ class Generator {
   uint32_t state_;
 };
 
-std::string generatedSet(int questions) {
+// The words of the delivered sets' question text, and per word the words
+// that follow it there (in order of occurrence, with repeats), for a word
+// chain that imitates real question prose without copying long passages.
+class WordChain {
+ public:
+  void learn(const std::vector<std::string>& lines) {
+    std::string previous;  // empty: the start of a sentence
+    for (const std::string& line : lines) {
+      std::istringstream words(line);
+      for (std::string w; words >> w;) {
+        if (!plain(w)) {
+          previous.clear();
+          continue;
+        }
+        size_t id = idOf(w);
+        follow_[previous.empty() ? 0 : idOf(previous)].push_back(id);
+        previous = endsSentence(w) ? std::string() : w;
+      }
+    }
+  }
+  bool empty() const { return follow_[0].empty(); }
+  // A sentence of at most maxWords words, ended at the first word that ends
+  // a sentence or with a full stop.
+  std::string sentence(Generator& g, int maxWords) const {
+    std::string s;
+    size_t id = 0;
+    for (int i = 0; i < maxWords; ++i) {
+      const std::vector<size_t>& next = follow_[id].empty() ? follow_[0] : follow_[id];
+      id = next[size_t(g.below(int(next.size())))];
+      s += (i ? " " : "") + words_[id];
+      if (endsSentence(words_[id])) return s;
+    }
+    return s + ".";
+  }
+
+ private:
+  // Words of printable ASCII only, without the emphasis markup and the
+  // letters that lay out the choices.
+  static bool plain(const std::string& w) {
+    if (w.size() == 2 && w[0] >= 'A' && w[0] <= 'D' && w[1] == '.') return false;
+    for (unsigned char c : w) {
+      if (c < 32 || c > 126 || c == '*' || c == '|') return false;
+    }
+    return true;
+  }
+  static bool endsSentence(const std::string& w) {
+    char c = w.back();
+    return c == '.' || c == '?' || c == '!' || c == ':';
+  }
+  size_t idOf(const std::string& w) {
+    auto [at, added] = ids_.emplace(w, words_.size());
+    if (added) {
+      words_.push_back(w);
+      follow_.emplace_back();
+    }
+    return at->second;
+  }
+  std::map<std::string, size_t> ids_{{"", 0}};
+  std::vector<std::string> words_{""};
+  std::vector<std::vector<size_t>> follow_{{}};
+};
+
+// Questions of word-chain prose learnt from the delivered sets, about as long
+// as theirs: stems of one to four sentences, short choices, rationales of one
+// to three sentences.
+std::string chainSet(const WordChain& chain, int questions) {
+  static const char* const modules[] = {"RESP", "IC", "EVID", "REPT", "AUDS", "EDP"};
+  Generator g(12345);
+  std::ostringstream s;
+  s << "title: Generated Auditing Review\nsection: AUD\ndictionary: GENDICT\n\n";
+  auto paragraph = [&](int sentences) {
+    std::string p;
+    for (int i = 0; i < sentences; ++i) p += (i ? " " : "") + chain.sentence(g, 30);
+    return p;
+  };
+  for (int q = 0; q < questions; ++q) {
+    s << "question\nmodule: " << modules[g.below(6)] << "\narea: " << 1 + g.below(13)
+      << "\nsubtopic: none\nkey: " << char('A' + g.below(4)) << "\nstem:\n"
+      << paragraph(1 + g.below(4)) << "\n";
+    for (char c = 'A'; c <= 'D'; ++c)
+      s << "choice " << c << ":\n" << chain.sentence(g, 3 + g.below(12)) << "\n";
+    for (char c = 'A'; c <= 'D'; ++c) s << "rationale " << c << ":\n" << paragraph(1 + g.below(3)) << "\n";
+    s << "end\n\n";
+  }
+  return s.str();
+}
+
+// The old stand-in, used only when no delivered set could be read: words of
+// random syllables after a short list of common ones.
+std::string syllableSet(int questions) {
   static const char* const modules[] = {"RESP", "IC", "EVID", "REPT", "AUDS", "EDP"};
   Generator g(12345);
   std::ostringstream s;
@@ -208,6 +301,7 @@ bool compileFile(const std::string& path, authoring::CompiledSet& set, double& m
 
 int main(int argc, char** argv) {
   std::vector<std::string> paths;
+  WordChain chain;
   for (int i = 1; i < argc; ++i) paths.push_back(argv[i]);
   if (paths.empty()) {
     for (const char* s : {"AUD", "BLW", "THY", "PRC"}) {
@@ -222,9 +316,15 @@ int main(int argc, char** argv) {
       continue;
     }
     report(path.substr(path.find_last_of('/') + 1), set, ms);
+    for (const auto& q : set.source.questions) {
+      chain.learn(q.questionLines);
+      for (const auto& block : q.rationaleLines) chain.learn(block);
+    }
   }
 
-  std::string source = generatedSet(510);
+  std::string source = chain.empty() ? syllableSet(510) : chainSet(chain, 510);
+  std::printf("\ngenerated set: %s\n",
+              chain.empty() ? "syllable words (no set read)" : "word chain of the sets read");
   authoring::CompiledSet set;
   std::string error;
   double best = 1e18;
@@ -241,7 +341,7 @@ int main(int argc, char** argv) {
   const int rounds = 20;
   for (int r = 0; r < rounds; ++r) decoded = decodeAll(set);
   double decodeMs = msSince(start) / rounds;
-  std::printf("\ngenerated: compile %.1f ms (best of 3), decode all %d questions %.2f ms\n", best, decoded,
+  std::printf("generated: compile %.1f ms (best of 3), decode all %d questions %.2f ms\n", best, decoded,
               decodeMs);
   report("generated", set, best);
   return decoded == int(set.textRecords.size()) ? 0 : 1;

@@ -220,6 +220,130 @@ bool addPairs(Trie& trie, const ParseResult& parse, int room) {
   return added;
 }
 
+bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const ParseResult& parse, int limit,
+                   size_t workBudget) {
+  // The candidates: the phrases of adjacent code pairs that recur, joined on
+  // to a copy of the trie as disabled nodes (the first nodes keep their ids).
+  Trie x = trie;
+  const int original = trie.size();
+  {
+    std::unordered_map<uint64_t, int> pairs;
+    for (const auto& codes : parse.codes) {
+      for (size_t i = 0; i + 1 < codes.size(); ++i)
+        ++pairs[(uint64_t(codes[i]) << 32) | uint32_t(codes[i + 1])];
+    }
+    std::vector<uint64_t> keys;
+    for (const auto& [key, count] : pairs) {
+      if (count >= 2) keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    for (uint64_t key : keys) {
+      int a = int(key >> 32), b = int(key & 0xFFFFFFFFu);
+      if (trie.depth[a] + trie.depth[b] > formats::kMaxChainLength) continue;
+      if (trie.separators[a] + trie.separators[b] > 1) continue;
+      int node = a;
+      for (unsigned char c : trie.text(b)) {
+        int next = x.child(node, c);
+        node = next >= 0 ? next : x.add(node, c);
+      }
+    }
+  }
+  const int n = x.size();
+  std::vector<char> disabled(size_t(n), 0);
+  for (int k = original; k < n; ++k) disabled[size_t(k)] = 1;
+  // The longest enabled phrase: values that agree over so many positions
+  // agree from there on.
+  int maxDepth = 1;
+  for (int k = 1; k < original; ++k) maxDepth = std::max(maxDepth, int(x.depth[k]));
+  // Per node, the texts holding its phrase.
+  std::vector<std::vector<int>> holders(static_cast<size_t>(n));
+  for (size_t q = 0; q < texts.size(); ++q) {
+    const std::string& t = texts[q];
+    for (size_t i = 0; i < t.size(); ++i) {
+      int node = kRoot;
+      for (size_t j = i; j < t.size(); ++j) {
+        node = x.child(node, uint8_t(t[j]));
+        if (node < 0) break;
+        auto& list = holders[size_t(node)];
+        if (list.empty() || list.back() != int(q)) list.push_back(int(q));
+      }
+    }
+  }
+  std::vector<std::vector<int>> best = parse.best;
+  std::vector<int> codes(texts.size());
+  for (size_t q = 0; q < texts.size(); ++q) codes[q] = int(parse.codes[q].size());
+  std::vector<int> children(size_t(n), 0);
+  for (int k = 1; k < n; ++k) {
+    if (!disabled[size_t(k)]) ++children[size_t(x.parent[k])];
+  }
+  int enabled = original - 1;
+  std::vector<int> scratch, newCodes, chain;
+  size_t work = 0;
+  bool changed = false;
+  // The codes saved over the texts holding top's phrase with the mask as it
+  // stands (negative: codes lost); depth bounds the enabled phrases.
+  auto codesGained = [&](int top, int depth) {
+    std::string phrase = x.text(top);
+    long gained = 0;
+    for (int q : holders[size_t(top)]) {
+      const std::string& text = texts[size_t(q)];
+      int c = fewestCodesWithout(x, text, disabled, best[size_t(q)], phrase, depth, scratch, work);
+      gained += codes[size_t(q)] - c;
+    }
+    return gained;
+  };
+  // Parses the texts holding top's phrase again with the mask as it stands.
+  auto commit = [&](int top) {
+    for (int q : holders[size_t(top)]) {
+      parseWithout(x, texts[size_t(q)], disabled, best[size_t(q)], newCodes);
+      codes[size_t(q)] = int(newCodes.size());
+    }
+  };
+  for (int round = 0; round < 4 && work < workBudget; ++round) {
+    bool roundChanged = false;
+    // Enabling a candidate with the disabled nodes above it.
+    for (int v = original; v < n && work < workBudget; ++v) {
+      if (!disabled[size_t(v)]) continue;
+      chain.clear();
+      for (int u = v; disabled[size_t(u)]; u = x.parent[u]) chain.push_back(u);
+      if (enabled + int(chain.size()) > limit) continue;
+      int top = chain.back();
+      for (int u : chain) disabled[size_t(u)] = 0;
+      long net = 2 * codesGained(top, std::max(maxDepth, int(x.depth[v]))) - 3 * long(chain.size());
+      if (net <= 0) {
+        for (int u : chain) disabled[size_t(u)] = 1;
+        continue;
+      }
+      commit(top);
+      maxDepth = std::max(maxDepth, int(x.depth[v]));
+      for (int u : chain) ++children[size_t(x.parent[u])];
+      enabled += int(chain.size());
+      roundChanged = true;
+    }
+    // Disabling a leaf that does not pay for its entry.
+    for (int v = n; v-- > 1 && work < workBudget;) {
+      if (disabled[size_t(v)] || children[size_t(v)] != 0 || x.depth[v] < 2) continue;
+      disabled[size_t(v)] = 1;
+      long net = 3 + 2 * codesGained(v, maxDepth);
+      if (net <= 0) {
+        disabled[size_t(v)] = 0;
+        continue;
+      }
+      commit(v);
+      --children[size_t(x.parent[v])];
+      --enabled;
+      roundChanged = true;
+    }
+    if (!roundChanged) break;
+    changed = true;
+  }
+  if (!changed) return false;
+  std::vector<char> keep(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) keep[size_t(k)] = !disabled[size_t(k)];
+  trie = x.keepOnly(keep);
+  return true;
+}
+
 bool dropLeavesExactly(Trie& trie, const std::vector<std::string>& texts, const ParseResult& parse) {
   int n = trie.size();
   int maxDepth = 1;

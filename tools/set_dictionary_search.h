@@ -21,6 +21,15 @@ void cutToLimit(Trie& trie, const ParseResult& parse, int limit);
 // Returns whether anything was added.
 bool addPairs(Trie& trie, const ParseResult& parse, int room);
 
+// Exact moves on the trie: enables the phrases of recurring adjacent code
+// pairs (with the entries they need) and disables leaves, each when the
+// codes it saves or costs, counted by parsing the texts that hold it, make it
+// pay for its 3 bytes; at most limit nodes. Stops after a few rounds or once
+// about workBudget text positions were evaluated. Returns whether anything
+// changed.
+bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const ParseResult& parse, int limit,
+                   size_t workBudget);
+
 // Tries the least used leaves one by one: a leaf goes when the questions that
 // use it still fit in as many records, or in so few more that its 3 bytes
 // outweigh them. Returns whether anything went.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "formats/question_file.h"
 #include "set_dictionary_search.h"
@@ -26,6 +24,12 @@ constexpr int kPairRounds = 10;
 constexpr int kPruneRounds = 4;
 constexpr int kLaterPruneRounds = 1;
 constexpr size_t kStopFraction = 4000;
+// The exact moves, for sets of at most kRefineMaxText characters (beyond
+// that they would cost more time than they gain), stop after evaluating about
+// so many text positions.
+constexpr size_t kRefineMaxText = 300000;
+constexpr size_t kRefineWorkBudget = 8000000;
+constexpr int kRefinePasses = 3;
 
 // Numbers the nodes breadth first (by depth, then prefix code, then
 // character); code 0 goes to a single character that nothing extends, or to a
@@ -112,7 +116,6 @@ bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out,
   ParseResult bestParse;
   size_t bestCost = SIZE_MAX;
   auto consider = [&]() {
-    if (getenv("SETDBG")) fprintf(stderr, "  trie %d codes %zu records %zu cost %zu\n", trie.size()-1, parse.codeCount, parse.records, parse.cost(trie));
     if (trie.size() - 1 <= limit && parse.cost(trie) < bestCost) {
       bestCost = parse.cost(trie);
       bestTrie = trie;
@@ -138,6 +141,17 @@ bool encodeQuestionTexts(const std::vector<std::string>& texts, EncodedSet& out,
   if (bestCost == SIZE_MAX) {
     error = "the text needs more dictionary entries than a dictionary can hold";
     return false;
+  }
+  trie = bestTrie;
+  size_t textSize = 0;
+  for (const auto& t : texts) textSize += t.size();
+  for (int pass = 0; pass < kRefinePasses && textSize <= kRefineMaxText; ++pass) {
+    size_t before = bestCost;
+    trie = bestTrie;
+    if (!refineExactly(trie, texts, bestParse, limit, kRefineWorkBudget)) break;
+    parse = parseAll(trie, texts);
+    consider();
+    if (bestCost == before) break;
   }
   trie = bestTrie;
   if (dropLeavesExactly(trie, texts, bestParse)) {

@@ -12,7 +12,7 @@ namespace {
 
 // Deeper candidates must occur at least once per so many characters of their
 // length: long rare phrases never pay for their entries.
-constexpr int kDepthPerCount = 100;
+constexpr int kDepthPerCount = 3;
 
 // The same number of codes, but at each step the entry used most by the
 // first parse among those that stay on a shortest path (the longer on a tie):

@@ -11,6 +11,21 @@ namespace {
 constexpr int kMaxWidth = 80;
 constexpr int kMaxHeight = 25;
 
+// The shapes the program can show: 1..80 x 1..25, and room for the border
+// (3 x 3 at least) when the window has one; it refuses to load any other.
+bool shapeFits(int width, int height, uint16_t flags, std::string& error) {
+  if (width < 1 || width > kMaxWidth || height < 1 || height > kMaxHeight) {
+    error = "size " + std::to_string(width) + " x " + std::to_string(height) + " outside 1..80 x 1..25";
+    return false;
+  }
+  if ((flags & kBorderStyleMask) != 0 && (width < 3 || height < 3)) {
+    error = "size " + std::to_string(width) + " x " + std::to_string(height) +
+            " too small for a border (3 x 3 at least)";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<uint8_t> encodeWindowImage(const WindowImage& image) {
@@ -40,11 +55,7 @@ std::vector<uint8_t> encodeWindowImage(const WindowImage& image) {
 }
 
 bool checkWindowImage(const WindowImage& image, std::string& error) {
-  if (image.width < 1 || image.width > kMaxWidth || image.height < 1 || image.height > kMaxHeight) {
-    error = "size " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-            " outside 1..80 x 1..25";
-    return false;
-  }
+  if (!shapeFits(image.width, image.height, image.flags, error)) return false;
   if (image.cells.size() != size_t(image.width) * image.height) {
     error = "image holds " + std::to_string(image.cells.size()) + " cells, width x height is " +
             std::to_string(image.width * image.height);
@@ -121,10 +132,7 @@ bool parseBlock(const std::vector<uint8_t>& block, size_t read, bool packed, Win
   size_t extra = block[7];
   w.flags = uint16_t(block[8] | (block[9] << 8));
   size_t points = block[10];
-  if (w.width < 1 || w.width > kMaxWidth || w.height < 1 || w.height > kMaxHeight) {
-    error = "size " + std::to_string(w.width) + " x " + std::to_string(w.height) + " outside 1..80 x 1..25";
-    return false;
-  }
+  if (!shapeFits(w.width, w.height, w.flags, error)) return false;
   size_t n = size_t(w.width) * w.height;
   size_t expected = kWindowHeaderSize + 2 * points + 2 * n + extra;
   if (expected != block.size()) {

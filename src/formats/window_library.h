@@ -86,8 +86,9 @@ IndexEntry decodeIndexEntry(const uint8_t* in);
 // keeps the vectors within their limits (checkWindowImage).
 std::vector<uint8_t> encodeWindowImage(const WindowImage& image);
 
-// Checks the limits an image must keep: sizes 1..80 x 1..25, cells = w x h,
-// at most 255 save points and extra bytes. False with the reason otherwise.
+// Checks the limits an image must keep: sizes 1..80 x 1..25 (3 x 3 at least
+// with a border), cells = w x h, at most 255 save points and extra bytes.
+// False with the reason otherwise.
 bool checkWindowImage(const WindowImage& image, std::string& error);
 
 // True when every cell has the window's attribute, so the image may be packed.
@@ -112,7 +113,8 @@ bool decodeWindowImage(const uint8_t* record, size_t size, WindowImage& image, s
 // Loads an image the way the program does (reads count records from start
 // into a block of size bytes, unpacks), after checking everything the
 // program relies on: the records lie inside the file, count x 16 <= size,
-// size matches the header, the data read covers header, points and cells.
+// size matches the header, the data read covers header, points and cells,
+// the shape is one the program loads (as checkWindowImage).
 bool loadWindowImage(const IndexEntry& entry, const uint8_t* wlb, size_t wlbSize, WindowImage& image,
                      std::string& error);
 

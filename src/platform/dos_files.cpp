@@ -16,8 +16,12 @@
 namespace pc::dos {
 namespace {
 
-FileSystem g_realFileSystem;
-FileSystem* g_fileSystem = &g_realFileSystem;
+// Never destroyed: files closed by destructors at program end still reach it.
+FileSystem& realFileSystem() {
+  static FileSystem* const fs = new FileSystem;
+  return *fs;
+}
+FileSystem* g_fileSystem = &realFileSystem();
 
 const std::string& startDirectory() {
   static const std::string dir = [] {
@@ -263,6 +267,6 @@ int FileSystem::rename(const char* from, const char* to) { return ::rename(from,
 int FileSystem::unlink(const char* path) { return ::unlink(path); }
 
 FileSystem& fileSystem() { return *g_fileSystem; }
-void setFileSystem(FileSystem* fs) { g_fileSystem = fs ? fs : &g_realFileSystem; }
+void setFileSystem(FileSystem* fs) { g_fileSystem = fs ? fs : &realFileSystem(); }
 
 }  // namespace pc::dos

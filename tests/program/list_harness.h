@@ -3,35 +3,18 @@
 // before the run, the screens (text and attributes), tones and printout read
 // back afterwards.
 #pragma once
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "formats/status_file.h"
+#include "program_harness.h"
 
 namespace list_test {
 
 namespace fs = std::filesystem;
-
-inline std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline int shell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using program_test::readBytes;
+using program_test::shell;
 
 // One question of a made set: module number, local area number, sub-topic
 // number (0 none) and key letter.
@@ -43,16 +26,12 @@ struct Q {
 };
 
 inline std::string setSource(const std::string& section, const std::vector<Q>& questions) {
-  std::string s = "title: List Test Set\nsection: " + section + "\ndictionary: LISTDICT\n\n";
+  std::string s = program_test::setHeader("List Test Set", section, "LISTDICT") + "\n";
   int n = 0;
   for (const Q& q : questions) {
     ++n;
-    s += "question\nmodule: " + std::to_string(q.module) + "\narea: " + std::to_string(q.area) +
-         "\nsubtopic: " + (q.subtopic ? std::to_string(q.subtopic) : std::string("none")) +
-         "\nkey: " + q.key + "\nstem:\nQuestion " + std::to_string(n) + " asks something?\n";
-    for (char c : {'A', 'B', 'C', 'D'}) s += std::string("choice ") + c + ":\nChoice " + c + "\n";
-    for (char c : {'A', 'B', 'C', 'D'}) s += std::string("rationale ") + c + ":\nBecause " + c + ".\n";
-    s += "end\n\n";
+    const std::string stem = "Question " + std::to_string(n) + " asks something?";
+    s += program_test::questionSource({q.module, q.area, q.subtopic, q.key, stem}) + "\n";
   }
   return s;
 }
@@ -100,111 +79,63 @@ inline int highlightedSlot(const Screen& screen) {
   return 0;
 }
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
+struct RunResult : program_test::RunOutcome {
   std::vector<Screen> screens;  // the @snap screens in order
   Screen endScreen;
-  std::vector<std::pair<int, int>> tones;  // hz, ms
-  std::string printed;                     // everything sent to LPT1
-
-  int tonesAt(int hz) const {
-    int n = 0;
-    for (const auto& t : tones) n += t.first == hz;
-    return n;
-  }
+  std::string printed;  // everything sent to LPT1
 };
 
 inline constexpr int kClickHz = 20, kRefusalHz = 500, kWriteFailedHz = 2500;
 
 // A program disk with one set of the given section and questions.
-class ListDisk {
+class ListDisk : public program_test::DiskDir {
  public:
-  ListDisk(const std::string& section, const std::vector<Q>& questions) : section_(section) {
-    char pattern[] = "/tmp/list-disk-XXXXXX";
-    dir_ = mkdtemp(pattern);
+  ListDisk(const std::string& section, const std::vector<Q>& questions) : DiskDir("list"), section_(section) {
     for (const char* name : {"cpa.win", "cpa.wlb", "dariziv.win", "dariziv.wlb", "QTmenu.str", "QTmenu.txt",
                              "QSmenu.str", "QSmenu.txt"}) {
-      fs::copy_file(fs::path(EXAMORA_DISK) / name, dir_ / name);
+      fs::copy_file(fs::path(EXAMORA_DISK) / name, path(name));
     }
-    std::ofstream(dir_ / "set.src") << setSource(section, questions);
-    const std::string make = EXAMORA_MAKE, d = dir_.string();
-    EXPECT_EQ(shell(make + " set " + d + "/set.src " + d + " > /dev/null"), 0);
-    EXPECT_EQ(shell(make + " catalogue " + d + "/HEADER " + d + "/" + section + ".cat > /dev/null"), 0);
+    write("set.src", setSource(section, questions));
+    EXPECT_TRUE(program_test::compileSet(dir(), path("set.src"), section));
   }
-  ~ListDisk() { fs::remove_all(dir_); }
   ListDisk(const ListDisk&) = delete;
+  ListDisk& operator=(const ListDisk&) = delete;
 
   // Where LPT1 output goes (EXAMORA_PRINTER), relative to the disk.
   std::string printer = "printer.out";
-  const fs::path& dir() const { return dir_; }
-  ListDisk& operator=(const ListDisk&) = delete;
 
-  formats::StatusFile status() const {
-    const std::string bytes = readBytes(dir_ / (section_ + ".SST"));
-    formats::StatusFile status;
-    std::string error;
-    EXPECT_TRUE(
-        formats::decodeStatus(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), status, error))
-        << error;
-    return status;
-  }
+  formats::StatusFile status() const { return program_test::decodeStatusBytes(read(section_ + ".SST")); }
 
   void editStatus(const std::function<void(formats::StatusFile&)>& edit) const {
-    formats::StatusFile s = status();
-    edit(s);
-    std::array<uint8_t, formats::kStatusFileSize> bytes;
-    formats::encodeStatus(s, bytes);
-    std::ofstream(dir_ / (section_ + ".SST"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    program_test::editStatusFile(path(section_ + ".SST"), edit);
   }
 
   // Runs the program with the script. With the one set on the disk the list
   // opens at once, and again after Esc; the run ends when the script does.
   RunResult run(const std::string& script) const {
-    std::ofstream(dir_ / "script.keys") << script << "\n";
-    fs::remove(dir_ / printer);
-    const std::string command =
-        "cd '" + dir_.string() +
-        "' && env EXAMORA_HEADLESS_SCRIPT=script.keys EXAMORA_HEADLESS_OUT=transcript.txt"
-        " EXAMORA_PRINTER='" +
-        printer + "' " EXAMORA_BIN " > output.txt 2>&1";
+    remove(printer);
     RunResult r;
-    r.exitCode = shell(command);
-    r.output = readBytes(dir_ / "output.txt");
-    r.printed = readBytes(dir_ / printer);
-    std::istringstream in(readBytes(dir_ / "transcript.txt"));
-    std::string line;
-    bool inTones = false;
-    while (std::getline(in, line)) {
-      if (line.rfind("--- screen ", 0) == 0) {
-        std::istringstream head(line.substr(11));
-        std::string name;
-        head >> name;
-        Screen screen;
-        for (int i = 0; i < 25 && std::getline(in, line); ++i) screen.cells.push_back(splitCells(line));
-        std::getline(in, line);  // --- attrs
-        for (int i = 0; i < 25 && std::getline(in, line); ++i) {
-          std::vector<int> row;
-          for (size_t c = 0; c + 1 < line.size(); c += 2)
-            row.push_back(std::stoi(line.substr(c, 2), nullptr, 16));
-          screen.attrs.push_back(row);
-        }
-        (name == "end" ? r.endScreen : r.screens.emplace_back()) = screen;
-        inTones = false;
-      } else if (line == "--- tones") {
-        inTones = true;
-      } else if (line.rfind("---", 0) == 0) {
-        inTones = false;
-      } else if (inTones) {
-        int hz = 0, ms = 0;
-        if (std::sscanf(line.c_str(), "%d %d", &hz, &ms) == 2) r.tones.emplace_back(hz, ms);
-      }
-    }
+    const program_test::Transcript t = runHeadless(script, {"EXAMORA_PRINTER=" + printer}, r);
+    r.printed = read(printer);
+    for (const program_test::Snap& snap : t.snaps) r.screens.push_back(screenOf(snap));
+    if (t.end) r.endScreen = screenOf(*t.end);
     return r;
   }
 
  private:
+  static Screen screenOf(const program_test::Snap& snap) {
+    Screen screen;
+    for (const std::string& line : snap.rows) screen.cells.push_back(splitCells(line));
+    for (const std::string& line : snap.attrRows) {
+      std::vector<int> row;
+      for (size_t c = 0; c + 1 < line.size(); c += 2) {
+        row.push_back(std::stoi(line.substr(c, 2), nullptr, 16));
+      }
+      screen.attrs.push_back(row);
+    }
+    return screen;
+  }
+
   static std::vector<std::string> splitCells(const std::string& row) {
     std::vector<std::string> cells;
     for (size_t i = 0; i < row.size();) {
@@ -217,7 +148,6 @@ class ListDisk {
   }
 
   std::string section_;
-  fs::path dir_;
 };
 
 // Sets of n questions: module m(i) and local area a(i) for question i (1-based).

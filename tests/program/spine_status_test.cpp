@@ -36,9 +36,7 @@ std::string busyStatus() {
   for (int s = 0; s < 4; ++s) {
     for (int e : {s + 1, 13, 76, 255}) st.sectionAreaIncluded[s].add(e);
   }
-  std::array<uint8_t, formats::kStatusFileSize> bytes;
-  formats::encodeStatus(st, bytes);
-  return std::string(bytes.begin(), bytes.end());
+  return program_test::encodeStatusBytes(st);
 }
 
 TEST(SpineStatus, LeavingTheListWritesBackEveryStoredByte) {

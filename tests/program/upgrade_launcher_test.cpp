@@ -8,56 +8,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "formats/status_file.h"
+#include "program_harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-int shell(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-formats::StatusFile decoded(const std::string& bytes) {
-  formats::StatusFile s;
-  std::string error;
-  EXPECT_TRUE(formats::decodeStatus(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), s, error))
-      << error;
-  return s;
-}
-
-std::string encoded(const formats::StatusFile& s) {
-  std::array<uint8_t, formats::kStatusFileSize> bytes;
-  formats::encodeStatus(s, bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
+using program_test::decodeStatusBytes;
+using program_test::encodeStatusBytes;
+using program_test::readBytes;
+using program_test::shell;
+using program_test::writeBytes;
 
 std::string question(const std::string& stem, char key, int module = 1) {
-  std::string text = "question\nmodule: " + std::to_string(module) + "\narea: 1\nsubtopic: none\nkey: ";
-  text += key;
-  text += "\nstem:\n" + stem + "\n";
-  for (char c : {'A', 'B', 'C', 'D'}) text += std::string("choice ") + c + ":\nchoice " + c + "\n";
-  for (char c : {'A', 'B', 'C', 'D'}) text += std::string("rationale ") + c + ":\nbecause " + c + "\n";
-  return text + "end\n";
+  return program_test::questionSource({module, 1, 0, key, stem}, "choice", "because", "");
 }
 
-const std::string kHead = "title: Launcher Test Set\nsection: THY\ndictionary: LNCHDICT\n";
+const std::string kHead = program_test::setHeader("Launcher Test Set", "THY", "LNCHDICT");
 const std::string kFirst = kHead + question("One, first edition.", 'A') + question("Two.", 'B') +
                            question("Three.", 'C');
 
@@ -67,23 +38,20 @@ const std::string kFirst = kHead + question("One, first edition.", 'A') + questi
 class UpgradeLauncher : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/examora-launcher-XXXXXX";
-    root_ = mkdtemp(pattern);
     fs::create_directories(root_ / "bin");
     fs::create_directories(disk());
     fs::path tools = fs::path(EXAMORA_MAKE).parent_path();
     fs::copy_file(tools / "examora-start", root_ / "bin/examora-start");
     fs::create_symlink(EXAMORA_MAKE, root_ / "bin/examora-make");
-    spit(root_ / "bin/examora", "#!/bin/sh\npwd > \"$0.ran\"\n");
+    writeBytes(root_ / "bin/examora", "#!/bin/sh\npwd > \"$0.ran\"\n");
     fs::permissions(root_ / "bin/examora", fs::perms::owner_all);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   fs::path disk() const { return root_ / "share/cpa-examora/disk"; }
   fs::path home() const { return root_ / "home"; }
 
   void deliver(const std::string& source) {
-    spit(root_ / "THY.set", source);
+    writeBytes(root_ / "THY.set", source);
     std::string make = (root_ / "bin/examora-make").string(), d = disk().string();
     ASSERT_EQ(shell(make + " set " + (root_ / "THY.set").string() + " " + d + " >/dev/null"), 0);
     ASSERT_EQ(shell(make + " catalogue " + d + "/HEADER " + d + "/THY.cat"), 0);
@@ -95,23 +63,24 @@ class UpgradeLauncher : public testing::Test {
     fs::remove(root_ / "bin/examora.ran");
     int status = shell("EXAMORA_HOME=" + home().string() + " " + (root_ / "bin/examora-start").string() +
                        " 2>" + (root_ / "errors").string());
-    errors_ = slurp(root_ / "errors");
+    errors_ = readBytes(root_ / "errors");
     return status;
   }
-  bool programRan() const { return slurp(root_ / "bin/examora.ran") == home().string() + "\n"; }
+  bool programRan() const { return readBytes(root_ / "bin/examora.ran") == home().string() + "\n"; }
 
   // The user answers question 1 with B and marks question 3.
   std::string workOnFirstEdition() {
-    formats::StatusFile s = decoded(slurp(home() / "THY.SST"));
+    formats::StatusFile s = decodeStatusBytes(readBytes(home() / "THY.SST"));
     s.questions[0].answer = 'B';
     s.questions[0].timeSpent.seconds = 42;
     s.questions[2].mark = '!';
-    std::string progress = encoded(s);
-    spit(home() / "THY.SST", progress);
+    std::string progress = encodeStatusBytes(s);
+    writeBytes(home() / "THY.SST", progress);
     return progress;
   }
 
-  fs::path root_;
+  const program_test::TempDir tree_{"examora-launcher"};
+  const fs::path root_ = tree_.path();
   std::string errors_;
 };
 
@@ -119,12 +88,12 @@ TEST_F(UpgradeLauncher, CarriesProgressOverToANewerDelivery) {
   deliver(kFirst);
   ASSERT_EQ(launch(), 0) << errors_;
   EXPECT_TRUE(programRan());
-  EXPECT_EQ(slurp(home() / "THY.SST"), slurp(disk() / "THY.SST"));
+  EXPECT_EQ(readBytes(home() / "THY.SST"), readBytes(disk() / "THY.SST"));
   std::string progress = workOnFirstEdition();
 
   // The same delivery again: nothing changes.
   ASSERT_EQ(launch(), 0) << errors_;
-  EXPECT_EQ(slurp(home() / "THY.SST"), progress);
+  EXPECT_EQ(readBytes(home() / "THY.SST"), progress);
   EXPECT_FALSE(fs::exists(home() / "THY.SST.bak"));
 
   // The second edition rewords question 1 and adds a fourth.
@@ -134,21 +103,22 @@ TEST_F(UpgradeLauncher, CarriesProgressOverToANewerDelivery) {
   EXPECT_TRUE(programRan());
   EXPECT_NE(errors_.find("THY updated to the new delivery"), std::string::npos) << errors_;
   for (const char* name : {"THY.QS", "HEADER", "LNCHDICT.DIK"})
-    EXPECT_EQ(slurp(home() / name), slurp(disk() / name)) << name;
-  EXPECT_EQ(slurp(home() / "THY.SST.bak"), progress);
-  formats::StatusFile now = decoded(slurp(home() / "THY.SST"));
+    EXPECT_EQ(readBytes(home() / name), readBytes(disk() / name)) << name;
+  EXPECT_EQ(readBytes(home() / "THY.SST.bak"), progress);
+  formats::StatusFile now = decodeStatusBytes(readBytes(home() / "THY.SST"));
   EXPECT_EQ(now.questions[0].answer, 'B');
   EXPECT_EQ(now.questions[0].correct, 1);  // right under the new key
   EXPECT_EQ(now.questions[0].timeSpent.seconds, 42);
   EXPECT_EQ(now.questions[2].mark, '!');
   EXPECT_EQ(now.questions[3].originalNumber, 4);
   EXPECT_EQ(now.questions[3].answer, 'E');
-  EXPECT_EQ(now.questions[0].textRecord, decoded(slurp(disk() / "THY.SST")).questions[0].textRecord);
+  EXPECT_EQ(now.questions[0].textRecord,
+            decodeStatusBytes(readBytes(disk() / "THY.SST")).questions[0].textRecord);
 
   // And that delivery again: the carried-over status stays as it is.
-  std::string upgraded = slurp(home() / "THY.SST");
+  std::string upgraded = readBytes(home() / "THY.SST");
   ASSERT_EQ(launch(), 0) << errors_;
-  EXPECT_EQ(slurp(home() / "THY.SST"), upgraded);
+  EXPECT_EQ(readBytes(home() / "THY.SST"), upgraded);
 }
 
 TEST_F(UpgradeLauncher, NoticesAChangedClassificationWithTheSameQuestionFile) {
@@ -156,9 +126,9 @@ TEST_F(UpgradeLauncher, NoticesAChangedClassificationWithTheSameQuestionFile) {
   ASSERT_EQ(launch(), 0) << errors_;
   workOnFirstEdition();
   deliver(kHead + question("One, first edition.", 'A') + question("Two.", 'B', 9) + question("Three.", 'C'));
-  ASSERT_EQ(slurp(home() / "THY.QS"), slurp(disk() / "THY.QS"));
+  ASSERT_EQ(readBytes(home() / "THY.QS"), readBytes(disk() / "THY.QS"));
   ASSERT_EQ(launch(), 0) << errors_;
-  formats::StatusFile now = decoded(slurp(home() / "THY.SST"));
+  formats::StatusFile now = decodeStatusBytes(readBytes(home() / "THY.SST"));
   EXPECT_EQ(now.questions[1].module, 9);
   EXPECT_EQ(now.questions[0].answer, 'B');
   EXPECT_EQ(now.questions[2].mark, '!');
@@ -174,23 +144,23 @@ TEST_F(UpgradeLauncher, KeepsTheOldStatusAsideWhenItCannotBeCarriedOver) {
   ASSERT_EQ(launch(), 0) << errors_;
   EXPECT_NE(errors_.find("to the new delivery; old progress kept in THY.SST.bak"), std::string::npos)
       << errors_;
-  EXPECT_EQ(slurp(home() / "THY.SST.bak"), progress);
+  EXPECT_EQ(readBytes(home() / "THY.SST.bak"), progress);
   for (const char* name : {"THY.SST", "THY.QS", "HEADER"})
-    EXPECT_EQ(slurp(home() / name), slurp(disk() / name)) << name;
+    EXPECT_EQ(readBytes(home() / name), readBytes(disk() / name)) << name;
 }
 
 TEST_F(UpgradeLauncher, LeavesTheDirectoryAloneWhileAProgramRunsThere) {
   deliver(kFirst);
   ASSERT_EQ(launch(), 0) << errors_;
-  std::string progress = workOnFirstEdition(), questions = slurp(home() / "THY.QS");
+  std::string progress = workOnFirstEdition(), questions = readBytes(home() / "THY.QS");
   int fd = ::open((home() / ".examora.lock").c_str(), O_RDWR | O_CREAT, 0644);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   deliver(kHead + question("One, second edition.", 'B'));
   ASSERT_EQ(launch(), 0) << errors_;
   EXPECT_TRUE(programRan());
-  EXPECT_EQ(slurp(home() / "THY.SST"), progress);
-  EXPECT_EQ(slurp(home() / "THY.QS"), questions);
+  EXPECT_EQ(readBytes(home() / "THY.SST"), progress);
+  EXPECT_EQ(readBytes(home() / "THY.QS"), questions);
   ::close(fd);
 }
 

@@ -15,6 +15,7 @@
 #include "console/dialogue.h"
 #include "console/tones_display.h"
 #include "control/screen_windows.h"
+#include "file_support.h"
 #include "platform/exit_chain.h"
 #include "platform/headless.h"
 #include "winlib/winlib.h"
@@ -64,15 +65,8 @@ class SpineTest : public ::testing::Test {
   }
 };
 
-inline std::string readBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-inline void writeBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+using test_files::readBytes;
+using test_files::writeBytes;
 
 // Drive C: is the directory the process started in. A test that works on
 // files there runs again in a fresh process started in an empty directory

@@ -71,7 +71,7 @@ TEST(FormatsWindowLibrary, StoredImagesAreConsistentPackedOrNot) {
   for (int w = 1; w <= 9; ++w) {
     for (int points = 0; points <= 3; ++points) {
       for (int extra : {0, 5}) {
-        WindowImage img = plainWindow(w, 2, 0x1F, 4);
+        WindowImage img = plainWindow(w, 2, 0x1F, kTemporaryFlag);
         img.savePoints.assign(size_t(points), SavePoint{1, 1});
         img.extra.assign(size_t(extra), 0);
         for (bool mixed : {false, true}) {
@@ -97,7 +97,7 @@ TEST(FormatsWindowLibrary, StoredImagesAreConsistentPackedOrNot) {
 }
 
 TEST(FormatsWindowLibrary, UnpackedRecordLayoutIsByteExact) {
-  WindowImage img = plainWindow(2, 1, 0x70, 3 | kTemporaryFlag);
+  WindowImage img = plainWindow(2, 1, 0x70, kTemporaryFlag);
   img.left = 5;
   img.top = 6;
   img.cursorColumn = 2;
@@ -106,7 +106,7 @@ TEST(FormatsWindowLibrary, UnpackedRecordLayoutIsByteExact) {
   img.savePoints = {{2, 1}};
   img.cells = {makeCell('A', 0x70), makeCell('B', 0x1F)};
   img.extra = {9};
-  const std::vector<uint8_t> expected = {2,    1, 5, 6, 2,   1,    7,   1,    0x0B,
+  const std::vector<uint8_t> expected = {2,    1, 5, 6, 2,   1,    7,   1,    0x08,
                                          0x70, 1, 2, 1, 'A', 0x70, 'B', 0x1F, 9};
   EXPECT_EQ(encodeWindowImage(img), expected);
   WindowImage back;
@@ -186,7 +186,7 @@ TEST(FormatsWindowLibrary, IndexReaderRefusesCorruptIndexes) {
 }
 
 TEST(FormatsWindowLibrary, EveryCorruptByteGivesAnErrorOrSoundWindows) {
-  WindowImage a = plainWindow(3, 2, 0x1E, 1);
+  WindowImage a = plainWindow(3, 3, 0x1E, 1);
   a.savePoints = {{1, 1}};
   WindowImage b = plainWindow(2, 2, 0x07);
   b.cells[1] = makeCell('x', 0x70);
@@ -204,6 +204,27 @@ TEST(FormatsWindowLibrary, EveryCorruptByteGivesAnErrorOrSoundWindows) {
       } else {
         EXPECT_FALSE(error.empty()) << at;
       }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The program refuses to load a framed window with no room for its frame, so
+// the writer and the checker refuse it too.
+TEST(FormatsWindowLibrary, FramedWindowsNeedThreeByThree) {
+  struct Case {
+    int w, h, style;
+    bool ok;
+  } cases[] = {{3, 3, 4, true}, {80, 1, 0, true}, {2, 3, 3, false}, {80, 1, 1, false}, {3, 2, 5, false}};
+  for (const Case& c : cases) {
+    formats::WindowImage img = plainWindow(c.w, c.h, 0x07, uint16_t(c.style));
+    std::string error;
+    EXPECT_EQ(formats::checkWindowImage(img, error), c.ok) << c.w << "x" << c.h << " style " << c.style;
+    if (!c.ok) {
+      EXPECT_NE(error.find("too small for a border"), std::string::npos) << error;
     }
   }
 }

@@ -11,30 +11,26 @@
 #include <string>
 #include <vector>
 
+#include "file_support.h"
+#include "headless_support.h"
 #include "platform/exit_chain.h"
 #include "platform/headless.h"
 #include "winlib/winlib.h"
 
 namespace menus_test {
 
-// Thrown instead of ending the process: a run-time failure, or code 0 with
-// scriptExhausted() when the code under test read past the key script.
-struct Halted {
-  int code;
-};
-inline void throwHalt(int code) { throw Halted{code}; }
+using headless_test::Halted;
+using headless_test::throwHalt;
 
-class HeadlessTest : public ::testing::Test {
+// The headless machine with an error place cleared, and fixture folders.
+class HeadlessTest : public headless_test::HeadlessFixture {
  protected:
   void SetUp() override {
-    pc::headless::start();
-    pc::setHaltInterceptor(&throwHalt);
     pc::errorPlace = nullptr;
-    winlib::reset_screen();
+    HeadlessFixture::SetUp();
   }
   void TearDown() override {
-    winlib::drop_library();
-    pc::setHaltInterceptor(nullptr);
+    HeadlessFixture::TearDown();
     for (const auto& dir : dirs_) std::filesystem::remove_all(dir);
   }
 
@@ -50,8 +46,7 @@ class HeadlessTest : public ::testing::Test {
   }
 
   static void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    test_files::writeBytes(path, bytes);
   }
 
   std::vector<std::filesystem::path> dirs_;

@@ -15,6 +15,7 @@
 #include "formats/question_file.h"
 #include "formats/status_file.h"
 #include "set_compile.h"
+#include "set_dictionary_search.h"
 #include "set_inspect.h"
 #include "set_layout.h"
 
@@ -257,6 +258,59 @@ TEST(ToolsSetCompile, DictionaryStaysWithinTheFormatAndTheOutputIsDeterministic)
     size_t end = q + 1 < a.textRecords.size() ? size_t(a.textRecords[q + 1]) : a.questions.size() / 16;
     EXPECT_EQ(size_t(source.nextRecord()), end) << q;
   }
+}
+
+TEST(ToolsSetCompile, SmallerSetsAlsoDecodeExactlyAndDeterministically) {
+  // Under 300,000 characters, where the encoder also tries its exact moves.
+  std::string source = manyQuestions(120, 3);
+  CompiledSet a = compiled(source), b = compiled(source);
+  ASSERT_LT(source.size(), 200000u);
+  EXPECT_EQ(a.dictionary, b.dictionary);
+  EXPECT_EQ(a.questions, b.questions);
+  formats::QuestionDecoder decoder;
+  for (size_t q = 0; q < a.source.questions.size(); ++q) {
+    std::vector<std::string> lines;
+    ASSERT_EQ(decodeQuestion(a, q, decoder, lines), formats::DecodeError::none) << q;
+    EXPECT_EQ(lines, a.source.questions[q].questionLines) << q;
+    for (int block = 0; block < 4; ++block) {
+      const auto& expected = a.source.questions[q].rationaleLines[size_t(block)];
+      char letter = char('A' + block);
+      ASSERT_EQ(decoder.rationaleLineCount(letter), int(expected.size())) << q << letter;
+      for (size_t n = 0; n < expected.size(); ++n)
+        EXPECT_EQ(decoder.rationaleLine(letter, int(n + 1)), expected[n]) << q << letter << n;
+    }
+  }
+}
+
+TEST(ToolsSetEncoder, ExactMovesAddRecurringPhrasesDropUnusedLeavesAndKeepTheRules) {
+  using namespace authoring::settrie;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 40; ++i)
+    texts.push_back("the cost of the asset " + std::to_string(i) + "\r|A\rtheir cost|");
+  Trie trie;
+  for (const auto& t : texts) {
+    for (unsigned char c : t) {
+      if (trie.rootChild[c] < 0) trie.add(kRoot, c);
+    }
+  }
+  const int singles = trie.size() - 1;
+  trie.add(trie.rootChild['h'], 'r');  // "hr": never in the texts
+  ParseResult before = parseAll(trie, texts);
+  for (int limit : {singles + 4, singles + 400}) {
+    Trie refined = trie;
+    ASSERT_TRUE(refineExactly(refined, texts, before, limit, 100000000));
+    ParseResult after = parseAll(refined, texts);
+    EXPECT_LT(after.cost(refined), before.cost(trie)) << limit;
+    EXPECT_LE(refined.size() - 1, limit);
+    int hr = refined.child(refined.rootChild['h'], 'r');
+    EXPECT_LT(hr, 0) << "an entry no text uses stays";
+    for (int k = 1; k < refined.size(); ++k) EXPECT_LE(refined.separators[k], 1) << refined.text(k);
+  }
+  // With room, the recurring pairs of single characters become entries:
+  // more than a third fewer codes.
+  Trie roomy = trie;
+  refineExactly(roomy, texts, before, singles + 400, 100000000);
+  EXPECT_LT(parseAll(roomy, texts).codeCount * 3, before.codeCount * 2);
 }
 
 TEST(ToolsSetLayout, LinesFitTheScreenRules) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "file_support.h"
+
 namespace tools_test {
 
 // A fresh directory, removed again when the object goes.
@@ -32,10 +34,7 @@ inline void writeText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-inline void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-}
+using test_files::writeBytes;
 
 inline bool exists(const std::string& path) { return std::filesystem::exists(path); }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "file_support.h"
+#include "headless_support.h"
 #include "platform/dos_files.h"
 #include "platform/exit_chain.h"
 #include "platform/headless.h"
@@ -20,25 +22,9 @@
 
 namespace winlib_test {
 
-// Thrown instead of ending the process (a run-time failure, or a key read
-// past the end of the script).
-struct Halted {
-  int code;
-};
-inline void throw_halt(int code) { throw Halted{code}; }
+using headless_test::Halted;
 
-class WinlibTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pc::headless::start();
-    pc::setHaltInterceptor(&throw_halt);
-    winlib::reset_screen();
-  }
-  void TearDown() override {
-    winlib::drop_library();
-    pc::setHaltInterceptor(nullptr);
-  }
-};
+class WinlibTest : public headless_test::HeadlessFixture {};
 
 // count characters of a screen row from column on, as code page 437 bytes.
 inline std::string screen_chars(int column, int row, int count) {
@@ -203,10 +189,8 @@ inline Fixture write_library(const std::vector<FixtureWindow>& windows, std::opt
     put16(win, at + 17, e.count);
     win[at + 19] = uint8_t(e.packed);
   }
-  std::ofstream(fx.dir / (base + ".win"), std::ios::binary)
-      .write(reinterpret_cast<char*>(win.data()), long(win.size()));
-  std::ofstream(fx.dir / (base + ".wlb"), std::ios::binary)
-      .write(reinterpret_cast<char*>(wlb.data()), long(wlb.size()));
+  test_files::writeBytes(fx.dir / (base + ".win"), win);
+  test_files::writeBytes(fx.dir / (base + ".wlb"), wlb);
   return fx;
 }
 
