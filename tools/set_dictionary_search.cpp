@@ -222,8 +222,9 @@ bool addPairs(Trie& trie, const ParseResult& parse, int room) {
 
 bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const ParseResult& parse, int limit,
                    size_t workBudget) {
-  // The candidates: the phrases of adjacent code pairs that recur, joined on
-  // to a copy of the trie as disabled nodes (the first nodes keep their ids).
+  // The candidates: the phrases of adjacent code pairs that recur and the
+  // recurring one-character extensions of used entries, joined on to a copy
+  // of the trie as disabled nodes (the first nodes keep their ids).
   Trie x = trie;
   const int original = trie.size();
   {
@@ -236,6 +237,20 @@ bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const Pars
     for (const auto& [key, count] : pairs) {
       if (count >= 2) keys.push_back(key);
     }
+    std::unordered_map<uint64_t, int> extensions;
+    forEachUse(trie, parse, [&](size_t q, size_t p, int node) {
+      size_t end = p + trie.depth[node];
+      if (end >= texts[q].size() || trie.depth[node] >= formats::kMaxChainLength) return;
+      unsigned c = uint8_t(texts[q][end]);
+      if (trie.separators[node] + (isSeparator(c) ? 1 : 0) > 1 || trie.child(node, c) >= 0) return;
+      ++extensions[(uint64_t(node) << 8) | c];
+    });
+    std::vector<uint64_t> extended;
+    for (const auto& [key, count] : extensions) {
+      if (count >= 2) extended.push_back(key);
+    }
+    std::sort(extended.begin(), extended.end());
+    for (uint64_t key : extended) x.add(int(key >> 8), unsigned(key & 0xFF));
     std::sort(keys.begin(), keys.end());
     for (uint64_t key : keys) {
       int a = int(key >> 32), b = int(key & 0xFFFFFFFFu);

@@ -22,11 +22,12 @@ void cutToLimit(Trie& trie, const ParseResult& parse, int limit);
 bool addPairs(Trie& trie, const ParseResult& parse, int room);
 
 // Exact moves on the trie: enables the phrases of recurring adjacent code
-// pairs (with the entries they need) and disables leaves, each when the
-// codes it saves or costs, counted by parsing the texts that hold it, make it
-// pay for its 3 bytes; at most limit nodes. Stops after a few rounds or once
-// about workBudget text positions were evaluated. Returns whether anything
-// changed.
+// pairs and the used entries extended by a recurring next character (with the
+// entries they need), and disables leaves, each when the codes it saves or
+// costs, counted by parsing the texts that hold it, make it pay for its 3
+// bytes. Keeps at most limit nodes (besides the root), single characters and
+// at most one separator per entry. Stops after a few rounds or once about
+// workBudget text positions were evaluated. Returns whether anything changed.
 bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const ParseResult& parse, int limit,
                    size_t workBudget);
 

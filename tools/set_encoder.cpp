@@ -25,11 +25,12 @@ constexpr int kPruneRounds = 4;
 constexpr int kLaterPruneRounds = 1;
 constexpr size_t kStopFraction = 4000;
 // The exact moves, for sets of at most kRefineMaxText characters (beyond
-// that they would cost more time than they gain), stop after evaluating about
-// so many text positions.
+// that they would cost more time than they gain): at most kRefinePasses
+// passes, each with candidates from the parse as it stands and stopping after
+// evaluating about kRefineWorkBudget text positions.
 constexpr size_t kRefineMaxText = 300000;
 constexpr size_t kRefineWorkBudget = 8000000;
-constexpr int kRefinePasses = 3;
+constexpr int kRefinePasses = 2;
 
 // Numbers the nodes breadth first (by depth, then prefix code, then
 // character); code 0 goes to a single character that nothing extends, or to a
