@@ -17,8 +17,9 @@ constexpr int kMaxTitle = 60;
 constexpr int kMaxDictionaryName = 8;
 constexpr int kQuestionWidth = 78;
 // The rationale window is 80 columns with a border and its lines start at
-// column 2, so 77 columns are left for them.
-constexpr int kRationaleWidth = 77;
+// column 2, so 77 columns are left for them; 76 keep a blank before the
+// right edge of the frame, as there is one after the left edge.
+constexpr int kRationaleWidth = 76;
 
 std::string trim(std::string_view s) {
   size_t b = 0, e = s.size();
