@@ -1,6 +1,9 @@
 // The active backend, the key queue and pending breaks.
 #include "backend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,15 @@ void installBackend(Backend* b) {
   g_backend = b;
   detail::keyQueue().clear();
   g_break = 0;
+}
+
+bool backendAvailable() {
+  const char* script = std::getenv("EXAMORA_HEADLESS_SCRIPT");
+  if (script && *script) return true;
+  int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 void startBackend() {

@@ -32,6 +32,11 @@ Backend& backend();
 // error and exits with status 1. Returns false for a usage error.
 void startBackend();
 
+// True when the backend startBackend would choose can run: the headless one
+// always, the terminal one when there is a controlling terminal. Lets the
+// program say so before it does anything else.
+bool backendAvailable();
+
 // Internal: installs a backend (used by startBackend and the headless tests).
 void installBackend(Backend* backend);
 
