@@ -30,6 +30,17 @@ namespace {
 
 extern "C" void onBreakSignal(int signal) { requestBreak(signal); }
 
+// Terminals of the kinds that predate Unicode (and "dumb" ones) show only
+// their own character sets.
+bool terminalShowsUnicode() {
+  const char* term = std::getenv("TERM");
+  if (!term || !*term) return true;
+  std::string name = term;
+  for (const char* old : {"vt52", "vt100", "vt102", "vt220", "vt320", "dumb", "ansi", "cons25", "pcansi"})
+    if (name == old || name.rfind(std::string(old) + "-", 0) == 0) return false;
+  return true;
+}
+
 bool utf8Locale() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
@@ -65,9 +76,12 @@ chtype fallbackFor(uint8_t code) {
 class TerminalBackend : public Backend {
  public:
   bool start() {
+    // The screen is drawn in Unicode whatever locale the environment names:
+    // without a UTF-8 one, C.UTF-8 serves for the character type. Only a
+    // terminal that cannot show Unicode gets ncurses' line-drawing characters.
     setlocale(LC_ALL, "");
-    unicode_ = utf8Locale();
-    if (!unicode_ && !setlocale(LC_CTYPE, "C.UTF-8")) setlocale(LC_CTYPE, "");
+    if (!utf8Locale() && !setlocale(LC_CTYPE, "C.UTF-8")) setlocale(LC_CTYPE, "");
+    unicode_ = utf8Locale() && terminalShowsUnicode();
     ttyIn_ = std::fopen("/dev/tty", "r");
     ttyOut_ = std::fopen("/dev/tty", "w");
     if (!ttyIn_ || !ttyOut_) {

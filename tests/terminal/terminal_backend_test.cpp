@@ -167,3 +167,33 @@ TEST(TerminalProgram, EndsWithTheFarewellLineAndTheTerminalRestored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a UTF-8 locale the screen is still drawn in Unicode; a terminal
+// that predates Unicode gets its own line-drawing characters instead.
+TEST(TerminalBackend, DrawsInUnicodeWhateverTheLocaleAndFallsBackOnOldTerminals) {
+  {
+    TempDir dir;
+    PtyProgram probe({EXAMORA_PROBE}, dir.path(), {"LC_ALL=C", "LANG=C"});
+    ASSERT_TRUE(probe.waitForText("probe ready")) << probe.screen();
+    for (int code : {179, 196, 201, 205, 219, 251}) {
+      EXPECT_EQ(probe.cell(code % 80, code / 80).ch, pc::cp437::toUnicode(uint8_t(code))) << code;
+    }
+    probe.send("q");
+    EXPECT_EQ(0, probe.waitExit());
+  }
+  TempDir dir;
+  PtyProgram probe({EXAMORA_PROBE}, dir.path(), {"TERM=vt100", "LC_ALL=C.UTF-8"});
+  ASSERT_TRUE(probe.waitForText("probe ready")) << probe.screen();
+  struct Case {
+    int code;
+    char32_t shown;
+  } cases[] = {{179, U'\u2502'}, {186, U'\u2502'}, {196, U'\u2500'}, {205, U'\u2500'},
+               {218, U'\u250C'}, {201, U'\u250C'}, {217, U'\u2518'}, {65, U'A'}};
+  for (const Case& c : cases) EXPECT_EQ(probe.cell(c.code % 80, c.code / 80).ch, c.shown) << c.code;
+  probe.send("q");
+  EXPECT_EQ(0, probe.waitExit());
+}
+
+}  // namespace
