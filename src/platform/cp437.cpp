@@ -96,6 +96,12 @@ int fromUnicode(char32_t ch) {
   return it == reverseTable().end() ? -1 : it->second;
 }
 
+std::string utf8Of(char32_t ch) {
+  std::string out;
+  appendUtf8(out, ch);
+  return out;
+}
+
 std::string toUtf8(uint8_t code) {
   std::string out;
   appendUtf8(out, kUnicode[code]);

@@ -17,6 +17,9 @@ int fromUnicode(char32_t ch);
 // UTF-8 of one code's Unicode form.
 std::string toUtf8(uint8_t code);
 
+// UTF-8 of any Unicode character.
+std::string utf8Of(char32_t ch);
+
 // Decodes UTF-8 into code page 437 bytes. Returns false (with the 0-based
 // character index of the first offender in badIndex) for invalid UTF-8 or a
 // character without a code page 437 form.

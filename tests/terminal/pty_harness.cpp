@@ -14,29 +14,13 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/cp437.h"
+
 extern "C" {
 #include <vterm.h>
 }
 
 namespace {
-
-void appendUtf8(std::string& out, uint32_t ch) {
-  if (ch < 0x80) {
-    out += char(ch);
-  } else if (ch < 0x800) {
-    out += char(0xC0 | (ch >> 6));
-    out += char(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += char(0xE0 | (ch >> 12));
-    out += char(0x80 | ((ch >> 6) & 0x3F));
-    out += char(0x80 | (ch & 0x3F));
-  } else {
-    out += char(0xF0 | (ch >> 18));
-    out += char(0x80 | ((ch >> 12) & 0x3F));
-    out += char(0x80 | ((ch >> 6) & 0x3F));
-    out += char(0x80 | (ch & 0x3F));
-  }
-}
 
 // The terminal's answers to the program's queries go back to the program.
 void onTermOutput(const char* bytes, size_t len, void* user) {
@@ -166,7 +150,7 @@ std::string PtyProgram::row(int r) const {
   for (int c = 0; c < columns; ++c) {
     VTermScreenCell cell;
     vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
-    appendUtf8(out, cell.chars[0] ? cell.chars[0] : ' ');
+    out += pc::cp437::utf8Of(cell.chars[0] ? cell.chars[0] : ' ');
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
