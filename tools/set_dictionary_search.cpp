@@ -72,31 +72,6 @@ std::vector<std::vector<double>> tailLosses(const Trie& trie, const ParseResult&
   return loss;
 }
 
-// The parse with the fewest codes of text without the entries marked
-// disabled: best[i] as in parseText, codes the nodes of one such parse.
-void parseWithout(const Trie& trie, const std::string& text, const std::vector<char>& disabled,
-                  std::vector<int>& best, std::vector<int>& codes) {
-  size_t n = text.size();
-  best.assign(n + 1, 0);
-  std::vector<int> pick(n + 1, -1);
-  for (size_t i = n; i-- > 0;) {
-    // Single characters are never disabled.
-    const unsigned c = uint8_t(text[i]);
-    int bestCost = 1 + best[i + 1], bestNode = trie.rootChild[c];
-    int node = i + 1 < n ? trie.pairChild[c * 256u + uint8_t(text[i + 1])] : -1;
-    for (size_t j = i + 1; j < n && node >= 0;) {
-      if (!disabled[node] && 1 + best[j + 1] <= bestCost) {
-        bestCost = 1 + best[j + 1];
-        bestNode = node;
-      }
-      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
-    }
-    best[i] = bestCost;
-    pick[i] = bestNode;
-  }
-  codes.clear();
-  for (size_t i = 0; i < n; i += trie.depth[pick[i]]) codes.push_back(pick[i]);
-}
 
 // The fewest codes for text once the entry of leafText is disabled as well,
 // from best (the values without it): only the positions up to the last
@@ -310,7 +285,7 @@ bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const Pars
   // Parses the texts holding top's phrase again with the mask as it stands.
   auto commit = [&](int top) {
     for (int q : holders[size_t(top)]) {
-      parseWithout(x, texts[size_t(q)], disabled, best[size_t(q)], newCodes);
+      parseText(x, texts[size_t(q)], newCodes, best[size_t(q)], &disabled);
       codes[size_t(q)] = int(newCodes.size());
     }
   };
@@ -408,7 +383,7 @@ bool dropLeavesExactly(Trie& trie, const std::vector<std::string>& texts, const 
     }
     changed = true;
     for (int q : usedBy[leaf]) {
-      parseWithout(trie, texts[size_t(q)], disabled, best[size_t(q)], newCodes);
+      parseText(trie, texts[size_t(q)], newCodes, best[size_t(q)], &disabled);
       codes[size_t(q)] = newCodes.size();
       noteUses(size_t(q), newCodes);
     }

@@ -101,7 +101,8 @@ std::vector<SubtreeNode> growSubtree(const std::vector<uint16_t>& all, std::vect
 // The parse with the fewest codes of one text: a shortest path over text
 // positions, each dictionary match an edge; ties go to the longer match.
 // best[i] is the fewest codes for the text from position i on.
-void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best) {
+void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best,
+               const std::vector<char>* disabled) {
   size_t n = text.size();
   best.assign(n + 1, 0);
   std::vector<int> pick(n + 1, -1);
@@ -116,7 +117,7 @@ void parseText(const Trie& trie, const std::string& text, std::vector<int>& code
       if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
       for (size_t j = i + 1; j < n && node >= 0;) {
         int cost = 1 + best[j + 1];
-        if (cost <= bestCost) {
+        if (cost <= bestCost && !(disabled && (*disabled)[size_t(node)])) {
           bestCost = cost;
           bestNode = node;
         }

@@ -129,7 +129,10 @@ struct ParseResult {
 // The parse with the fewest codes of one text: a shortest path over text
 // positions, each dictionary match an edge; ties go to the longer match.
 // best[i] is the fewest codes for the text from position i on.
-void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best);
+// Entries marked in disabled (indexed by node) are left out of the parse;
+// single characters never are.
+void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best,
+               const std::vector<char>* disabled = nullptr);
 
 // Parses every text with the fewest codes, each code the entry used most by
 // a first parse among those on a shortest path; the texts are shared out
