@@ -5,6 +5,7 @@
 #include "control/content_tables.h"
 #include "formats/catalogue.h"
 #include "formats/dictionary.h"
+#include "formats/question_decoder.h"
 #include "formats/question_file.h"
 #include "formats/status_file.h"
 
@@ -31,6 +32,29 @@ formats::StatusFile freshStatus(const CompiledSet& set) {
   int s = set.source.sectionIndex;
   for (int a = 1; a <= control::sectionAreaCount(s); ++a) status.sectionAreaIncluded[s].add(a);
   return status;
+}
+
+// Whether question q of the compiled files decodes, through the program's own
+// decoder, into exactly its laid-out lines and reads only its own records.
+bool decodesBack(const CompiledSet& set, size_t q, formats::QuestionDecoder& decoder) {
+  formats::MemoryRecordSource source(set.questions.data(), set.questions.size(), set.textRecords[q]);
+  if (decoder.decodeQuestion(source, nullptr) != formats::DecodeError::none) return false;
+  size_t end = q + 1 < set.textRecords.size() ? size_t(set.textRecords[q + 1]) : set.questions.size() / 16;
+  if (size_t(source.nextRecord()) != end) return false;
+  const SetQuestion& question = set.source.questions[q];
+  if (decoder.questionLineCount() != int(question.questionLines.size())) return false;
+  for (size_t n = 0; n < question.questionLines.size(); ++n) {
+    if (decoder.questionLine(int(n + 1)) != question.questionLines[n]) return false;
+  }
+  for (int block = 0; block < 4; ++block) {
+    const auto& lines = question.rationaleLines[size_t(block)];
+    char letter = char('A' + block);
+    if (decoder.blockCount(letter) != 1 || decoder.rationaleLineCount(letter) != int(lines.size())) return false;
+    for (size_t n = 0; n < lines.size(); ++n) {
+      if (decoder.rationaleLine(letter, int(n + 1)) != lines[n]) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -67,6 +91,18 @@ bool compileSet(std::string_view text, const std::string& fileName, const SetOpt
   out.status.assign(status.begin(), status.end());
   out.questions = formats::encodeQuestionFile(codes, out.encoded.fillerCode);
   out.dictionary = formats::encodeDictionary(out.encoded.entries);
+
+  // The files are checked as the program will read them, so a fault of the
+  // encoder can never reach a disk.
+  formats::QuestionDecoder decoder;
+  decoder.setDictionary(out.dictionary.data(), out.dictionary.size(), int(out.encoded.entries.size()));
+  for (size_t q = 0; q < src.questions.size(); ++q) {
+    if (!decodesBack(out, q, decoder)) {
+      error = fileName + ":" + std::to_string(src.questions[q].sourceLine) +
+              ": internal error: the encoded question does not decode back to its text";
+      return false;
+    }
+  }
 
   formats::CatalogueEntry entry;
   entry.setTitle = src.title;

@@ -57,10 +57,11 @@ std::vector<std::vector<double>> tailLosses(const Trie& trie, const ParseResult&
     int e = trie.depth[node];
     const auto& tail = tails.nodes[t];
     int topDepth = trie.depth[tail.back()];
-    // prefixMin[d] = min(best[p + 1 .. p + d])
-    prefixMin.assign(size_t(e) + 1, 1 << 30);
-    for (int d = 1; d < e; ++d) prefixMin[d] = std::min(prefixMin[d - 1], best[p + d]);
-    int here = best[p];
+    // prefixMin[d] = min(best[p + 1 .. p + d]), with any first code (the
+    // fall-back after an entry with two separators is not told apart here)
+    prefixMin.assign(size_t(e) + 1, kUnreachable);
+    for (int d = 1; d < e; ++d) prefixMin[d] = std::min(prefixMin[d - 1], best[2 * (p + d)]);
+    int here = best[2 * p];
     // Dropping the m deepest nodes leaves matches shorter than depth D.
     int index = tails.indexOf[node];
     for (int m = index + 1; m <= int(tail.size()); ++m) {
@@ -72,7 +73,6 @@ std::vector<std::vector<double>> tailLosses(const Trie& trie, const ParseResult&
   return loss;
 }
 
-
 // The fewest codes for text once the entry of leafText is disabled as well,
 // from best (the values without it): only the positions up to the last
 // occurrence of leafText change, and once the values agree again over the
@@ -81,31 +81,24 @@ int fewestCodesWithout(const Trie& trie, const std::string& text, const std::vec
                        const std::vector<int>& best, const std::string& leafText, int maxDepth,
                        std::vector<int>& scratch, size_t& work) {
   size_t first = text.find(leafText);
-  if (first == std::string::npos) return best[0];
+  if (first == std::string::npos) return fewestCodes(best);
   size_t last = text.rfind(leafText);
-  size_t n = text.size();
   scratch = best;
   int agreeing = 0;
+  int pickAny, pickPlain;
   for (size_t i = last + 1; i-- > 0;) {
-    // Single characters are never disabled.
-    const unsigned c = uint8_t(text[i]);
-    int bestCost = 1 + scratch[i + 1];
-    int node = i + 1 < n ? trie.pairChild[c * 256u + uint8_t(text[i + 1])] : -1;
-    for (size_t j = i + 1; j < n && node >= 0;) {
-      if (!disabled[node]) bestCost = std::min(bestCost, 1 + scratch[j + 1]);
-      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
-    }
-    scratch[i] = bestCost;
+    relaxPosition(trie, text, i, scratch, &disabled, pickAny, pickPlain);
     ++work;
-    agreeing = bestCost == best[i] ? agreeing + 1 : 0;
+    bool same = scratch[2 * i] == best[2 * i] && scratch[2 * i + 1] == best[2 * i + 1];
+    agreeing = same ? agreeing + 1 : 0;
     if (agreeing >= maxDepth) {
       // The values agree again: they keep agreeing down to the next
       // occurrence, or to the start when there is none.
-      if (i <= first) return best[0];
+      if (i <= first) return fewestCodes(best);
       i = text.rfind(leafText, i - 1) + 1;
     }
   }
-  return scratch[0];
+  return fewestCodes(scratch);
 }
 
 size_t recordsFor(size_t codes) { return (codes + formats::kCodesPerRecord - 1) / formats::kCodesPerRecord; }
@@ -163,7 +156,7 @@ bool addPairs(Trie& trie, const ParseResult& parse, int room) {
     if (count < 2) continue;
     int a = int(key >> 32), b = int(key & 0xFFFFFFFFu);
     if (trie.depth[a] + trie.depth[b] > formats::kMaxChainLength) continue;
-    if (trie.separators[a] + trie.separators[b] > 1) continue;
+    if (trie.separators[a] + trie.separators[b] > kMaxEntrySeparators) continue;
     std::string tail = trie.text(b);
     int node = a, missing = 0;
     for (unsigned char c : tail) {
@@ -217,7 +210,8 @@ bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const Pars
       size_t end = p + trie.depth[node];
       if (end >= texts[q].size() || trie.depth[node] >= formats::kMaxChainLength) return;
       unsigned c = uint8_t(texts[q][end]);
-      if (trie.separators[node] + (isSeparator(c) ? 1 : 0) > 1 || trie.child(node, c) >= 0) return;
+      int separators = trie.separators[node] + (isSeparator(c) ? 1 : 0);
+      if (separators > kMaxEntrySeparators || trie.child(node, c) >= 0) return;
       ++extensions[(uint64_t(node) << 8) | c];
     });
     std::vector<uint64_t> extended;
@@ -230,7 +224,7 @@ bool refineExactly(Trie& trie, const std::vector<std::string>& texts, const Pars
     for (uint64_t key : keys) {
       int a = int(key >> 32), b = int(key & 0xFFFFFFFFu);
       if (trie.depth[a] + trie.depth[b] > formats::kMaxChainLength) continue;
-      if (trie.separators[a] + trie.separators[b] > 1) continue;
+      if (trie.separators[a] + trie.separators[b] > kMaxEntrySeparators) continue;
       int node = a;
       for (unsigned char c : trie.text(b)) {
         int next = x.child(node, c);

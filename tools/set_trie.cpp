@@ -21,16 +21,26 @@ void repick(const Trie& trie, const std::string& text, const std::vector<int>& b
             const std::vector<int>& rank, std::vector<int>& codes) {
   codes.clear();
   size_t n = text.size();
+  bool plain = false;  // the code must hold no separator
   for (size_t i = 0; i < n;) {
+    const int target = best[2 * i + (plain ? 1 : 0)];
+    int chosen = -1;
+    auto consider = [&](int node, size_t end) {
+      int s = trie.separators[node];
+      if (plain && s != 0) return;
+      int after = s == kMaxEntrySeparators ? best[2 * end + 1] : best[2 * end];
+      if (1 + after == target && (chosen < 0 || rank[node] >= rank[chosen])) chosen = node;
+    };
     const unsigned first = uint8_t(text[i]);
     int node = trie.rootChild[first];
-    int chosen = 1 + best[i + 1] == best[i] ? node : -1;
+    consider(node, i + 1);
     if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
     for (size_t j = i + 1; j < n && node >= 0;) {
-      if (1 + best[j + 1] == best[i] && (chosen < 0 || rank[node] >= rank[chosen])) chosen = node;
+      consider(node, j + 1);
       if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
     }
     codes.push_back(chosen);
+    plain = trie.separators[chosen] == kMaxEntrySeparators;
     i += trie.depth[chosen];
   }
 }
@@ -79,7 +89,7 @@ std::vector<SubtreeNode> growSubtree(const std::vector<uint16_t>& all, std::vect
         uint16_t next = keyAt(first[i]);
         size_t j = i;
         while (j < size && keyAt(first[j]) == next) ++j;
-        bool allowed = next != kEndOfText && !(g.separators > 0 && isSeparator(next));
+        bool allowed = next != kEndOfText && !(g.separators >= kMaxEntrySeparators && isSeparator(next));
         if (allowed && int(j - i) >= needed && nodes.size() < budget) {
           nodes.push_back({g.node, uint8_t(next)});
           size_t begin = nextPositions.size();
@@ -98,37 +108,21 @@ std::vector<SubtreeNode> growSubtree(const std::vector<uint16_t>& all, std::vect
 
 }  // namespace
 
-// The parse with the fewest codes of one text: a shortest path over text
-// positions, each dictionary match an edge; ties go to the longer match.
-// best[i] is the fewest codes for the text from position i on.
 void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best,
                const std::vector<char>* disabled) {
   size_t n = text.size();
-  best.assign(n + 1, 0);
-  std::vector<int> pick(n + 1, -1);
-  for (size_t i = n; i-- > 0;) {
-    int bestCost = 1 << 30;
-    int bestNode = -1;
-    const unsigned first = uint8_t(text[i]);
-    int node = trie.rootChild[first];
-    if (node >= 0) {
-      bestCost = 1 + best[i + 1];
-      bestNode = node;
-      if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
-      for (size_t j = i + 1; j < n && node >= 0;) {
-        int cost = 1 + best[j + 1];
-        if (cost <= bestCost && !(disabled && (*disabled)[size_t(node)])) {
-          bestCost = cost;
-          bestNode = node;
-        }
-        if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
-      }
-    }
-    best[i] = bestCost;
-    pick[i] = bestNode;
-  }
+  best.assign(2 * n + 2, 0);
+  best[2 * n + 1] = kUnreachable;  // a code with two separators cannot end the text
+  std::vector<int> pickAny(n + 1, -1), pickPlain(n + 1, -1);
+  for (size_t i = n; i-- > 0;) relaxPosition(trie, text, i, best, disabled, pickAny[i], pickPlain[i]);
   codes.clear();
-  for (size_t i = 0; i < n; i += trie.depth[pick[i]]) codes.push_back(pick[i]);
+  bool plain = false;
+  for (size_t i = 0; i < n;) {
+    int node = plain ? pickPlain[i] : pickAny[i];
+    codes.push_back(node);
+    plain = trie.separators[node] == kMaxEntrySeparators;
+    i += trie.depth[node];
+  }
 }
 
 // Parses every text; the texts are independent, so they are shared out over

@@ -16,6 +16,15 @@ constexpr uint16_t kEndOfText = 256;
 
 inline bool isSeparator(unsigned c) { return c == 13 || c == '|'; }
 
+// An entry holds at most this many separators. After a code with two the
+// decoder is a line behind, so the next code must hold none: then it catches
+// up at once, uses exactly the question's codes and never waits on more than
+// three lines' worth of text (lines are at most 78 characters).
+constexpr int kMaxEntrySeparators = 2;
+
+// No parse: larger than any count of codes, and still so when 1 is added.
+constexpr int kUnreachable = 1 << 28;
+
 // Children of trie nodes, keyed by (parent, character), open addressing.
 class ChildMap {
  public:
@@ -119,16 +128,57 @@ struct Trie {
 // would occupy with it.
 struct ParseResult {
   std::vector<std::vector<int>> codes;  // per text, as trie nodes
-  std::vector<std::vector<int>> best;   // per text, the fewest codes from each position
+  std::vector<std::vector<int>> best;   // per text, two values per position (see parseText)
   std::vector<int> uses;                // per node
   size_t records = 0;
   size_t codeCount = 0;
   size_t cost(const Trie& trie) const { return 3 * size_t(trie.size() - 1) + 16 * records; }
 };
 
+// The fewest codes for text from position i on, from the values of the later
+// positions in best (two per position: best[2i] with any first code,
+// best[2i + 1] when the first code must hold no separator). Sets both values
+// at i and returns the entries that reach them (-1 when none). Ties go to the
+// longer match. Entries marked in disabled are left out; single characters
+// never are.
+inline void relaxPosition(const Trie& trie, const std::string& text, size_t i, std::vector<int>& best,
+                          const std::vector<char>* disabled, int& pickAny, int& pickPlain) {
+  size_t n = text.size();
+  int any = kUnreachable, plain = kUnreachable;
+  pickAny = pickPlain = -1;
+  auto consider = [&](int node, size_t end) {
+    int s = trie.separators[node];
+    int after = s == kMaxEntrySeparators ? best[2 * end + 1] : best[2 * end];
+    if (after < kUnreachable && 1 + after <= any) {
+      any = 1 + after;
+      pickAny = node;
+    }
+    if (s == 0 && best[2 * end] < kUnreachable && 1 + best[2 * end] <= plain) {
+      plain = 1 + best[2 * end];
+      pickPlain = node;
+    }
+  };
+  const unsigned first = uint8_t(text[i]);
+  int node = trie.rootChild[first];
+  if (node >= 0) {
+    consider(node, i + 1);
+    if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
+    for (size_t j = i + 1; j < n && node >= 0;) {
+      if (!(disabled && (*disabled)[size_t(node)])) consider(node, j + 1);
+      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
+    }
+  }
+  best[2 * i] = any;
+  best[2 * i + 1] = plain;
+}
+
+// The fewest codes for the whole text, from best as parseText leaves it.
+inline int fewestCodes(const std::vector<int>& best) { return best[0]; }
+
 // The parse with the fewest codes of one text: a shortest path over text
-// positions, each dictionary match an edge; ties go to the longer match.
-// best[i] is the fewest codes for the text from position i on.
+// positions, each dictionary match an edge, where an entry with two
+// separators must be followed by one with none (and cannot end the text).
+// best gets the values of relaxPosition for every position (2n + 2 values).
 // Entries marked in disabled (indexed by node) are left out of the parse;
 // single characters never are.
 void parseText(const Trie& trie, const std::string& text, std::vector<int>& codes, std::vector<int>& best,

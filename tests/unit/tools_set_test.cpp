@@ -206,6 +206,11 @@ TEST(ToolsSetCompile, WritesAFreshStatusAndItsCatalogueEntry) {
   EXPECT_EQ(set.questions.size() % 16, 0u);
 }
 
+int separatorsOf(const CompiledSet& set, uint16_t code) {
+  std::string text = authoring::codeText(set.encoded, code);
+  return int(std::count(text.begin(), text.end(), '\r') + std::count(text.begin(), text.end(), '|'));
+}
+
 // A set of n small questions whose texts differ.
 std::string manyQuestions(int n, int stemSentences = 1) {
   std::string s = "title: Many\nsection: THY\ndictionary: MANY\n";
@@ -239,11 +244,23 @@ TEST(ToolsSetCompile, DictionaryStaysWithinTheFormatAndTheOutputIsDeterministic)
   ASSERT_LE(entries.size(), size_t(formats::kMaxDictEntries));
   for (size_t k = 0; k < entries.size(); ++k) {
     ASSERT_LT(entries[k].prefix, entries.size()) << k;
-    // Every code's text: at most 256 characters, at most one separator.
-    std::string text = authoring::codeText(a.encoded, uint16_t(k));
-    ASSERT_LE(text.size(), 256u);
-    ASSERT_LE(std::count(text.begin(), text.end(), '\r') + std::count(text.begin(), text.end(), '|'), 1) << k;
+    // Every code's text: at most 256 characters, at most two separators.
+    ASSERT_LE(authoring::codeText(a.encoded, uint16_t(k)).size(), 256u);
+    ASSERT_LE(separatorsOf(a, uint16_t(k)), 2) << k;
   }
+  // A code with two separators (the texts recur enough to use some) is
+  // followed by one with none.
+  int doubles = 0;
+  for (const auto& codes : a.encoded.questionCodes) {
+    ASSERT_FALSE(codes.empty());
+    EXPECT_LT(separatorsOf(a, codes.back()), 2);
+    for (size_t i = 0; i + 1 < codes.size(); ++i) {
+      if (separatorsOf(a, codes[i]) != 2) continue;
+      ++doubles;
+      EXPECT_EQ(separatorsOf(a, codes[i + 1]), 0);
+    }
+  }
+  EXPECT_GT(doubles, 0);
   formats::QuestionDecoder decoder;
   for (size_t q = 0; q < a.source.questions.size(); ++q) {
     std::vector<std::string> lines;
@@ -304,13 +321,42 @@ TEST(ToolsSetEncoder, ExactMovesAddRecurringPhrasesDropUnusedLeavesAndKeepTheRul
     EXPECT_LE(refined.size() - 1, limit);
     int hr = refined.child(refined.rootChild['h'], 'r');
     EXPECT_LT(hr, 0) << "an entry no text uses stays";
-    for (int k = 1; k < refined.size(); ++k) EXPECT_LE(refined.separators[k], 1) << refined.text(k);
+    for (int k = 1; k < refined.size(); ++k) EXPECT_LE(refined.separators[k], 2) << refined.text(k);
   }
   // With room, the recurring pairs of single characters become entries:
   // more than a third fewer codes.
   Trie roomy = trie;
   refineExactly(roomy, texts, before, singles + 400, 100000000);
   EXPECT_LT(parseAll(roomy, texts).codeCount * 3, before.codeCount * 2);
+}
+
+TEST(ToolsSetEncoder, AnEntryWithTwoSeparatorsIsFollowedByOneWithoutAndNeverEndsAText) {
+  using namespace authoring::settrie;
+  Trie trie;
+  for (unsigned char c : std::string("kzB\r|")) trie.add(kRoot, c);
+  int node = trie.rootChild['|'];
+  node = trie.add(node, 'B');
+  trie.add(node, '\r');  // "|B\r": two separators
+  int zz = trie.add(trie.rootChild['z'], 'z');
+  trie.add(zz, '|');  // "zz|"
+  struct Case {
+    std::string text;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"k|B\rzz|", {"k", "|B\r", "zz", "|"}},      // not "zz|": the decoder would read past the text
+      {"k|B\rz", {"k", "|B\r", "z"}},              // followed by a code without one
+      {"k|B\r", {"k", "|B", "\r"}},                // cannot end the text
+      {"k|B\r|", {"k", "|B", "\r", "|"}},          // nor be followed by a separator
+      {"k|B\rzz|B\r", {"k", "|B\r", "zz", "|B", "\r"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> codes, best;
+    parseText(trie, c.text, codes, best);
+    std::vector<std::string> texts;
+    for (int n : codes) texts.push_back(trie.text(n));
+    EXPECT_EQ(texts, c.codes) << c.text;
+    EXPECT_EQ(fewestCodes(best), int(c.codes.size())) << c.text;
+  }
 }
 
 TEST(ToolsSetLayout, LinesFitTheScreenRules) {
