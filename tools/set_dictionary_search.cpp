@@ -57,8 +57,8 @@ std::vector<std::vector<double>> tailLosses(const Trie& trie, const ParseResult&
     int e = trie.depth[node];
     const auto& tail = tails.nodes[t];
     int topDepth = trie.depth[tail.back()];
-    // prefixMin[d] = min(best[p + 1 .. p + d]), with any first code (the
-    // fall-back after an entry with two separators is not told apart here)
+    // prefixMin[d] = min(best[p + 1 .. p + d]), in step with the decoder (an
+    // estimate: a use while it is behind is not told apart)
     prefixMin.assign(size_t(e) + 1, kUnreachable);
     for (int d = 1; d < e; ++d) prefixMin[d] = std::min(prefixMin[d - 1], best[2 * (p + d)]);
     int here = best[2 * p];
@@ -85,9 +85,9 @@ int fewestCodesWithout(const Trie& trie, const std::string& text, const std::vec
   size_t last = text.rfind(leafText);
   scratch = best;
   int agreeing = 0;
-  int pickAny, pickPlain;
+  int pickInStep, pickBehind;
   for (size_t i = last + 1; i-- > 0;) {
-    relaxPosition(trie, text, i, scratch, &disabled, pickAny, pickPlain);
+    relaxPosition(trie, text, i, scratch, &disabled, pickInStep, pickBehind);
     ++work;
     bool same = scratch[2 * i] == best[2 * i] && scratch[2 * i + 1] == best[2 * i + 1];
     agreeing = same ? agreeing + 1 : 0;

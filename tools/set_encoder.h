@@ -29,9 +29,10 @@ std::string codeText(const EncodedSet& set, uint16_t code);
 // separated by 13 and blocks ended by '|', lines of at most 78 characters).
 // The dictionary starts from the substrings that recur in the texts and is
 // pruned and grown by what the parse with the fewest codes actually gains
-// from each entry. Every entry holds at most two separators, and one with
-// two is followed by one with none, so the decoder uses exactly the
-// question's codes and never carries more than three lines' worth of text. Uses a few threads; the
+// from each entry. Every entry holds at most two separators, and the parse
+// never leaves the decoder more than a line behind nor behind at the end, so
+// the decoder uses exactly the question's codes and never carries more than
+// three lines' worth of text. Uses a few threads; the
 // result does not depend on them and is the same for the same texts. Fails
 // (with the reason in error) only when no dictionary within 21,845 entries
 // was found, which cannot happen for texts of bytes.

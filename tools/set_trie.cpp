@@ -21,15 +21,15 @@ void repick(const Trie& trie, const std::string& text, const std::vector<int>& b
             const std::vector<int>& rank, std::vector<int>& codes) {
   codes.clear();
   size_t n = text.size();
-  bool plain = false;  // the code must hold no separator
+  bool behind = false;  // the decoder is a line behind
   for (size_t i = 0; i < n;) {
-    const int target = best[2 * i + (plain ? 1 : 0)];
+    const int target = best[2 * i + (behind ? 1 : 0)];
     int chosen = -1;
     auto consider = [&](int node, size_t end) {
-      int s = trie.separators[node];
-      if (plain && s != 0) return;
-      int after = s == kMaxEntrySeparators ? best[2 * end + 1] : best[2 * end];
-      if (1 + after == target && (chosen < 0 || rank[node] >= rank[chosen])) chosen = node;
+      bool after;
+      if (!stateAfter(behind, trie.separators[node], after)) return;
+      if (1 + best[2 * end + (after ? 1 : 0)] == target && (chosen < 0 || rank[node] >= rank[chosen]))
+        chosen = node;
     };
     const unsigned first = uint8_t(text[i]);
     int node = trie.rootChild[first];
@@ -40,7 +40,7 @@ void repick(const Trie& trie, const std::string& text, const std::vector<int>& b
       if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
     }
     codes.push_back(chosen);
-    plain = trie.separators[chosen] == kMaxEntrySeparators;
+    stateAfter(behind, trie.separators[chosen], behind);
     i += trie.depth[chosen];
   }
 }
@@ -112,15 +112,15 @@ void parseText(const Trie& trie, const std::string& text, std::vector<int>& code
                const std::vector<char>* disabled) {
   size_t n = text.size();
   best.assign(2 * n + 2, 0);
-  best[2 * n + 1] = kUnreachable;  // a code with two separators cannot end the text
-  std::vector<int> pickAny(n + 1, -1), pickPlain(n + 1, -1);
-  for (size_t i = n; i-- > 0;) relaxPosition(trie, text, i, best, disabled, pickAny[i], pickPlain[i]);
+  best[2 * n + 1] = kUnreachable;  // a parse cannot end behind
+  std::vector<int> pickInStep(n + 1, -1), pickBehind(n + 1, -1);
+  for (size_t i = n; i-- > 0;) relaxPosition(trie, text, i, best, disabled, pickInStep[i], pickBehind[i]);
   codes.clear();
-  bool plain = false;
+  bool behind = false;
   for (size_t i = 0; i < n;) {
-    int node = plain ? pickPlain[i] : pickAny[i];
+    int node = behind ? pickBehind[i] : pickInStep[i];
     codes.push_back(node);
-    plain = trie.separators[node] == kMaxEntrySeparators;
+    stateAfter(behind, trie.separators[node], behind);
     i += trie.depth[node];
   }
 }

@@ -17,9 +17,11 @@ constexpr uint16_t kEndOfText = 256;
 inline bool isSeparator(unsigned c) { return c == 13 || c == '|'; }
 
 // An entry holds at most this many separators. After a code with two the
-// decoder is a line behind, so the next code must hold none: then it catches
-// up at once, uses exactly the question's codes and never waits on more than
-// three lines' worth of text (lines are at most 78 characters).
+// decoder is a line behind: it catches up at the next code without one, and
+// stays behind through codes with one. A parse never falls further behind and
+// never ends behind, so the decoder uses exactly the question's codes and
+// never waits on more than three lines' worth of text (lines are at most 78
+// characters).
 constexpr int kMaxEntrySeparators = 2;
 
 // No parse: larger than any count of codes, and still so when 1 is added.
@@ -135,27 +137,37 @@ struct ParseResult {
   size_t cost(const Trie& trie) const { return 3 * size_t(trie.size() - 1) + 16 * records; }
 };
 
+// The state after a code of the given separators, from the state before it
+// (behind: the decoder is a line behind); false for a code a parse cannot use.
+inline bool stateAfter(bool behind, int separators, bool& after) {
+  if (behind && separators == kMaxEntrySeparators) return false;
+  after = behind ? separators == 1 : separators == kMaxEntrySeparators;
+  return true;
+}
+
 // The fewest codes for text from position i on, from the values of the later
-// positions in best (two per position: best[2i] with any first code,
-// best[2i + 1] when the first code must hold no separator). Sets both values
-// at i and returns the entries that reach them (-1 when none). Ties go to the
-// longer match. Entries marked in disabled are left out; single characters
-// never are.
+// positions in best (two per position: best[2i] in step with the decoder,
+// best[2i + 1] a line behind it). Sets both values at i and returns the
+// entries that reach them (-1 when none). Ties go to the longer match.
+// Entries marked in disabled are left out; single characters never are.
 inline void relaxPosition(const Trie& trie, const std::string& text, size_t i, std::vector<int>& best,
-                          const std::vector<char>* disabled, int& pickAny, int& pickPlain) {
+                          const std::vector<char>* disabled, int& pickInStep, int& pickBehind) {
   size_t n = text.size();
-  int any = kUnreachable, plain = kUnreachable;
-  pickAny = pickPlain = -1;
+  int inStep = kUnreachable, behind = kUnreachable;
+  pickInStep = pickBehind = -1;
   auto consider = [&](int node, size_t end) {
     int s = trie.separators[node];
-    int after = s == kMaxEntrySeparators ? best[2 * end + 1] : best[2 * end];
-    if (after < kUnreachable && 1 + after <= any) {
-      any = 1 + after;
-      pickAny = node;
+    int after = best[2 * end + (s == kMaxEntrySeparators ? 1 : 0)];
+    if (after < kUnreachable && 1 + after <= inStep) {
+      inStep = 1 + after;
+      pickInStep = node;
     }
-    if (s == 0 && best[2 * end] < kUnreachable && 1 + best[2 * end] <= plain) {
-      plain = 1 + best[2 * end];
-      pickPlain = node;
+    if (s < kMaxEntrySeparators) {
+      after = best[2 * end + (s == 1 ? 1 : 0)];
+      if (after < kUnreachable && 1 + after <= behind) {
+        behind = 1 + after;
+        pickBehind = node;
+      }
     }
   };
   const unsigned first = uint8_t(text[i]);
@@ -168,16 +180,16 @@ inline void relaxPosition(const Trie& trie, const std::string& text, size_t i, s
       if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
     }
   }
-  best[2 * i] = any;
-  best[2 * i + 1] = plain;
+  best[2 * i] = inStep;
+  best[2 * i + 1] = behind;
 }
 
 // The fewest codes for the whole text, from best as parseText leaves it.
 inline int fewestCodes(const std::vector<int>& best) { return best[0]; }
 
 // The parse with the fewest codes of one text: a shortest path over text
-// positions, each dictionary match an edge, where an entry with two
-// separators must be followed by one with none (and cannot end the text).
+// positions, each dictionary match an edge, that keeps the decoder at most a
+// line behind and in step at the end (see kMaxEntrySeparators).
 // best gets the values of relaxPosition for every position (2n + 2 values).
 // Entries marked in disabled (indexed by node) are left out of the parse;
 // single characters never are.

@@ -248,17 +248,20 @@ TEST(ToolsSetCompile, DictionaryStaysWithinTheFormatAndTheOutputIsDeterministic)
     ASSERT_LE(authoring::codeText(a.encoded, uint16_t(k)).size(), 256u);
     ASSERT_LE(separatorsOf(a, uint16_t(k)), 2) << k;
   }
-  // A code with two separators (the texts recur enough to use some) is
-  // followed by one with none.
+  // Codes with two separators (the texts recur enough to use some) leave the
+  // decoder at most one line behind, and never at the end: each call for a
+  // line takes one code when it is behind, else codes up to a separator.
   int doubles = 0;
   for (const auto& codes : a.encoded.questionCodes) {
-    ASSERT_FALSE(codes.empty());
-    EXPECT_LT(separatorsOf(a, codes.back()), 2);
-    for (size_t i = 0; i + 1 < codes.size(); ++i) {
-      if (separatorsOf(a, codes[i]) != 2) continue;
-      ++doubles;
-      EXPECT_EQ(separatorsOf(a, codes[i + 1]), 0);
+    int behind = 0;
+    for (uint16_t code : codes) {
+      int s = separatorsOf(a, code);
+      doubles += s == 2;
+      behind += behind > 0 ? s - 1 : std::max(s - 1, 0);
+      ASSERT_GE(behind, 0);
+      ASSERT_LE(behind, 1);
     }
+    EXPECT_EQ(behind, 0);
   }
   EXPECT_GT(doubles, 0);
   formats::QuestionDecoder decoder;
@@ -330,7 +333,7 @@ TEST(ToolsSetEncoder, ExactMovesAddRecurringPhrasesDropUnusedLeavesAndKeepTheRul
   EXPECT_LT(parseAll(roomy, texts).codeCount * 3, before.codeCount * 2);
 }
 
-TEST(ToolsSetEncoder, AnEntryWithTwoSeparatorsIsFollowedByOneWithoutAndNeverEndsAText) {
+TEST(ToolsSetEncoder, EntriesWithTwoSeparatorsKeepTheDecoderAtMostALineBehind) {
   using namespace authoring::settrie;
   Trie trie;
   for (unsigned char c : std::string("kzB\r|")) trie.add(kRoot, c);
@@ -339,15 +342,17 @@ TEST(ToolsSetEncoder, AnEntryWithTwoSeparatorsIsFollowedByOneWithoutAndNeverEnds
   trie.add(node, '\r');  // "|B\r": two separators
   int zz = trie.add(trie.rootChild['z'], 'z');
   trie.add(zz, '|');  // "zz|"
+  // After "|B\r" the decoder is a line behind until a code without a
+  // separator; it may not be behind at the end, nor two lines behind.
   struct Case {
     std::string text;
     std::vector<std::string> codes;
   } cases[] = {
-      {"k|B\rzz|", {"k", "|B\r", "zz", "|"}},      // not "zz|": the decoder would read past the text
-      {"k|B\rz", {"k", "|B\r", "z"}},              // followed by a code without one
-      {"k|B\r", {"k", "|B", "\r"}},                // cannot end the text
-      {"k|B\r|", {"k", "|B", "\r", "|"}},          // nor be followed by a separator
-      {"k|B\rzz|B\r", {"k", "|B\r", "zz", "|B", "\r"}},
+      {"k|B\rz|", {"k", "|B\r", "z", "|"}},        // caught up by "z"
+      {"k|B\rzz|z|", {"k", "|B\r", "zz|", "z", "|"}},  // still behind after "zz|"
+      {"k|B\rzz|", {"k", "|B\r", "zz", "|"}},      // "zz|" would end behind
+      {"k|B\r", {"k", "|B", "\r"}},
+      {"k|B\r|B\rz|", {"k", "|B\r", "|B", "\r", "z", "|"}},  // never two lines behind
   };
   for (const Case& c : cases) {
     std::vector<int> codes, best;
