@@ -302,6 +302,42 @@ TEST(ToolsSetCompile, SmallerSetsAlsoDecodeExactlyAndDeterministically) {
   }
 }
 
+TEST(ToolsSetCompile, TextsOfManyShortLinesDecodeExactly) {
+  // Tiny choices and rationales from a few words put separators close
+  // together, so codes with two of them (and the decoder falling a line
+  // behind) are common; a table in the stem adds kept lines.
+  static const char* const words[] = {"yes", "no", "Yes.", "No.", "void", "valid", "A", "B", "none"};
+  uint32_t state = 7;
+  auto pick = [&]() {
+    state = state * 1103515245u + 12345u;
+    return words[(state >> 16) % 9];
+  };
+  std::string s = "title: Short\nsection: BLW\ndictionary: SHORT\n";
+  for (int i = 0; i < 150; ++i) {
+    s += "question\nmodule: CONT\narea: 1\nkey: B\nstem:\nIs it " + std::string(pick()) +
+         "?\n  Row " + std::to_string(i % 7) + "   " + pick() + "\n  Row x   " + pick() + "\n";
+    for (char c = 'A'; c <= 'D'; ++c) s += std::string("choice ") + c + ":\n" + pick() + "\n";
+    for (char c = 'A'; c <= 'D'; ++c) s += std::string("rationale ") + c + ":\n" + pick() + "\n";
+    s += "end\n";
+  }
+  CompiledSet a = compiled(s);  // the compiler decodes every question back itself
+  ASSERT_EQ(a.source.questions.size(), 150u);
+  formats::QuestionDecoder decoder;
+  int doubles = 0;
+  for (size_t q = 0; q < a.source.questions.size(); ++q) {
+    std::vector<std::string> lines;
+    ASSERT_EQ(decodeQuestion(a, q, decoder, lines), formats::DecodeError::none) << q;
+    EXPECT_EQ(lines, a.source.questions[q].questionLines) << q;
+    for (int block = 0; block < 4; ++block) {
+      const auto& expected = a.source.questions[q].rationaleLines[size_t(block)];
+      ASSERT_EQ(decoder.rationaleLineCount(char('A' + block)), int(expected.size())) << q;
+      EXPECT_EQ(decoder.rationaleLine(char('A' + block), 1), expected[0]) << q;
+    }
+    for (uint16_t code : a.encoded.questionCodes[q]) doubles += separatorsOf(a, code) == 2;
+  }
+  EXPECT_GT(doubles, 0);  // the case this test is for
+}
+
 TEST(ToolsSetEncoder, ExactMovesAddRecurringPhrasesDropUnusedLeavesAndKeepTheRules) {
   using namespace authoring::settrie;
   std::vector<std::string> texts;
