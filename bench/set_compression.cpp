@@ -4,10 +4,12 @@
 //   bench_set_compression [SET_SOURCE...]
 //
 // Without arguments it measures content/sets/{AUD,BLW,THY,PRC}.set (those
-// that exist) and the generated set. The generated set is prose from a word
-// chain learnt from the sets read (their vocabulary and word sequences,
-// recombined); only when none could be read does it fall back to words of
-// random syllables, which are far more repetitive than real text.
+// that exist) and the generated set. The generated set is an auditing set
+// (section AUD, its modules), so its prose comes from a word chain learnt from
+// the auditing sets read (their vocabulary and word sequences, recombined), or
+// from all the sets read when none is an auditing set; only when none could be
+// read does it fall back to words of random syllables, which are far more
+// repetitive than real text.
 #include <zlib.h>
 
 #include <chrono>
@@ -198,7 +200,7 @@ class WordChain {
   std::vector<std::vector<size_t>> follow_{{}};
 };
 
-// Questions of word-chain prose learnt from the delivered sets, about as long
+// Questions of word-chain prose learnt from delivered sets, about as long
 // as theirs: stems of one to four sentences, short choices, rationales of one
 // to three sentences.
 std::string chainSet(const WordChain& chain, int questions) {
@@ -301,7 +303,7 @@ bool compileFile(const std::string& path, authoring::CompiledSet& set, double& m
 
 int main(int argc, char** argv) {
   std::vector<std::string> paths;
-  WordChain chain;
+  WordChain auditing, all;
   for (int i = 1; i < argc; ++i) paths.push_back(argv[i]);
   if (paths.empty()) {
     for (const char* s : {"AUD", "BLW", "THY", "PRC"}) {
@@ -316,15 +318,21 @@ int main(int argc, char** argv) {
       continue;
     }
     report(path.substr(path.find_last_of('/') + 1), set, ms);
-    for (const auto& q : set.source.questions) {
-      chain.learn(q.questionLines);
-      for (const auto& block : q.rationaleLines) chain.learn(block);
+    for (WordChain* chain : {&all, &auditing}) {
+      if (chain == &auditing && set.source.section != "AUD") continue;
+      for (const auto& q : set.source.questions) {
+        chain->learn(q.questionLines);
+        for (const auto& block : q.rationaleLines) chain->learn(block);
+      }
     }
   }
 
+  const WordChain& chain = auditing.empty() ? all : auditing;
   std::string source = chain.empty() ? syllableSet(510) : chainSet(chain, 510);
   std::printf("\ngenerated set: %s\n",
-              chain.empty() ? "syllable words (no set read)" : "word chain of the sets read");
+              chain.empty()             ? "syllable words (no set read)"
+              : auditing.empty() ? "word chain of all the sets read (no auditing set)"
+                                 : "word chain of the auditing sets read");
   authoring::CompiledSet set;
   std::string error;
   double best = 1e18;
