@@ -158,6 +158,13 @@ class WordChain {
       }
     }
   }
+  // Every line of a set's questions and rationales.
+  void learn(const authoring::SetSource& set) {
+    for (const auto& q : set.questions) {
+      learn(q.questionLines);
+      for (const auto& block : q.rationaleLines) learn(block);
+    }
+  }
   bool empty() const { return follow_[0].empty(); }
   // A sentence of at most maxWords words, ended at the first word that ends
   // a sentence or with a full stop.
@@ -318,13 +325,8 @@ int main(int argc, char** argv) {
       continue;
     }
     report(path.substr(path.find_last_of('/') + 1), set, ms);
-    for (WordChain* chain : {&all, &auditing}) {
-      if (chain == &auditing && set.source.section != "AUD") continue;
-      for (const auto& q : set.source.questions) {
-        chain->learn(q.questionLines);
-        for (const auto& block : q.rationaleLines) chain->learn(block);
-      }
-    }
+    all.learn(set.source);
+    if (set.source.section == "AUD") auditing.learn(set.source);
   }
 
   const WordChain& chain = auditing.empty() ? all : auditing;

@@ -39,7 +39,8 @@ formats::StatusFile freshStatus(const CompiledSet& set) {
 bool decodesBack(const CompiledSet& set, size_t q, formats::QuestionDecoder& decoder) {
   formats::MemoryRecordSource source(set.questions.data(), set.questions.size(), set.textRecords[q]);
   if (decoder.decodeQuestion(source, nullptr) != formats::DecodeError::none) return false;
-  size_t end = q + 1 < set.textRecords.size() ? size_t(set.textRecords[q + 1]) : set.questions.size() / 16;
+  size_t end = q + 1 < set.textRecords.size() ? size_t(set.textRecords[q + 1])
+                                               : set.questions.size() / formats::kQuestionFileRecordSize;
   if (size_t(source.nextRecord()) != end) return false;
   const SetQuestion& question = set.source.questions[q];
   if (decoder.questionLineCount() != int(question.questionLines.size())) return false;
@@ -49,7 +50,9 @@ bool decodesBack(const CompiledSet& set, size_t q, formats::QuestionDecoder& dec
   for (int block = 0; block < 4; ++block) {
     const auto& lines = question.rationaleLines[size_t(block)];
     char letter = char('A' + block);
-    if (decoder.blockCount(letter) != 1 || decoder.rationaleLineCount(letter) != int(lines.size())) return false;
+    if (decoder.blockCount(letter) != 1 || decoder.rationaleLineCount(letter) != int(lines.size())) {
+      return false;
+    }
     for (size_t n = 0; n < lines.size(); ++n) {
       if (decoder.rationaleLine(letter, int(n + 1)) != lines[n]) return false;
     }

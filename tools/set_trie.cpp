@@ -31,14 +31,7 @@ void repick(const Trie& trie, const std::string& text, const std::vector<int>& b
       if (1 + best[2 * end + (after ? 1 : 0)] == target && (chosen < 0 || rank[node] >= rank[chosen]))
         chosen = node;
     };
-    const unsigned first = uint8_t(text[i]);
-    int node = trie.rootChild[first];
-    consider(node, i + 1);
-    if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
-    for (size_t j = i + 1; j < n && node >= 0;) {
-      consider(node, j + 1);
-      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
-    }
+    forEachMatch(trie, text, i, consider);
     codes.push_back(chosen);
     stateAfter(behind, trie.separators[chosen], behind);
     i += trie.depth[chosen];

@@ -145,6 +145,24 @@ inline bool stateAfter(bool behind, int separators, bool& after) {
   return true;
 }
 
+// Calls visit(node, end) for every entry that matches text at position i,
+// shortest first (end: the position after the match). Single characters come
+// from rootChild, two from pairChild, longer ones from the child map.
+template <typename Visit>
+inline void forEachMatch(const Trie& trie, const std::string& text, size_t i, Visit visit) {
+  size_t n = text.size();
+  const unsigned first = uint8_t(text[i]);
+  int node = trie.rootChild[first];
+  if (node < 0) return;
+  visit(node, i + 1);
+  if (i + 1 >= n) return;
+  node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
+  for (size_t j = i + 1; j < n && node >= 0;) {
+    visit(node, j + 1);
+    if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
+  }
+}
+
 // The fewest codes for text from position i on, from the values of the later
 // positions in best (two per position: best[2i] in step with the decoder,
 // best[2i + 1] a line behind it). Sets both values at i and returns the
@@ -152,34 +170,22 @@ inline bool stateAfter(bool behind, int separators, bool& after) {
 // Entries marked in disabled are left out; single characters never are.
 inline void relaxPosition(const Trie& trie, const std::string& text, size_t i, std::vector<int>& best,
                           const std::vector<char>* disabled, int& pickInStep, int& pickBehind) {
-  size_t n = text.size();
   int inStep = kUnreachable, behind = kUnreachable;
   pickInStep = pickBehind = -1;
-  auto consider = [&](int node, size_t end) {
-    int s = trie.separators[node];
-    int after = best[2 * end + (s == kMaxEntrySeparators ? 1 : 0)];
-    if (after < kUnreachable && 1 + after <= inStep) {
-      inStep = 1 + after;
-      pickInStep = node;
-    }
-    if (s < kMaxEntrySeparators) {
-      after = best[2 * end + (s == 1 ? 1 : 0)];
-      if (after < kUnreachable && 1 + after <= behind) {
-        behind = 1 + after;
-        pickBehind = node;
-      }
+  auto offer = [&](int node, size_t end, bool after, int& value, int& pick) {
+    int rest = best[2 * end + (after ? 1 : 0)];
+    if (rest < kUnreachable && 1 + rest <= value) {
+      value = 1 + rest;
+      pick = node;
     }
   };
-  const unsigned first = uint8_t(text[i]);
-  int node = trie.rootChild[first];
-  if (node >= 0) {
-    consider(node, i + 1);
-    if (i + 1 < n) node = trie.pairChild[first * 256u + uint8_t(text[i + 1])];
-    for (size_t j = i + 1; j < n && node >= 0;) {
-      if (!(disabled && (*disabled)[size_t(node)])) consider(node, j + 1);
-      if (++j < n) node = trie.map.find(node, uint8_t(text[j]));
-    }
-  }
+  forEachMatch(trie, text, i, [&](int node, size_t end) {
+    if (trie.depth[node] > 1 && disabled && (*disabled)[size_t(node)]) return;
+    int s = trie.separators[node];
+    bool after;
+    if (stateAfter(false, s, after)) offer(node, end, after, inStep, pickInStep);
+    if (stateAfter(true, s, after)) offer(node, end, after, behind, pickBehind);
+  });
   best[2 * i] = inStep;
   best[2 * i + 1] = behind;
 }

@@ -114,6 +114,28 @@ formats::DecodeError decodeQuestion(const CompiledSet& set, size_t q, formats::Q
   return decoder.decodeQuestion(source, [&](const std::string& l) { lines.push_back(l); });
 }
 
+// Whether question q decodes from the set's own files into its laid-out
+// question lines and exactly one block of its lines per letter.
+testing::AssertionResult decodesToItsText(const CompiledSet& set, size_t q,
+                                          formats::QuestionDecoder& decoder) {
+  std::vector<std::string> lines;
+  formats::DecodeError error = decodeQuestion(set, q, decoder, lines);
+  if (error != formats::DecodeError::none) {
+    return testing::AssertionFailure() << "decode error " << int(error);
+  }
+  const auto& want = set.source.questions[q];
+  if (lines != want.questionLines) return testing::AssertionFailure() << "question part differs";
+  for (int b = 0; b < 4; ++b) {
+    char letter = char('A' + b);
+    if (decoder.blockCount(letter) != 1) return testing::AssertionFailure() << "blocks " << letter;
+    std::vector<std::string> got;
+    for (int i = 1; i <= decoder.rationaleLineCount(letter); ++i)
+      got.push_back(decoder.rationaleLine(letter, i));
+    if (got != want.rationaleLines[size_t(b)]) return testing::AssertionFailure() << "rationale " << letter;
+  }
+  return testing::AssertionSuccess();
+}
+
 TEST(ToolsSetCompile, LaysOutTheQuestionPartAndTheBlocks) {
   CompiledSet set = compiled(kSource);
   ASSERT_EQ(set.source.questions.size(), 2u);
@@ -139,20 +161,8 @@ TEST(ToolsSetCompile, LaysOutTheQuestionPartAndTheBlocks) {
 TEST(ToolsSetCompile, RoundTripsThroughTheDecoder) {
   CompiledSet set = compiled(kSource);
   formats::QuestionDecoder decoder;
-  for (size_t q = 0; q < set.source.questions.size(); ++q) {
-    std::vector<std::string> lines;
-    ASSERT_EQ(decodeQuestion(set, q, decoder, lines), formats::DecodeError::none) << q;
-    const auto& want = set.source.questions[q];
-    EXPECT_EQ(lines, want.questionLines) << q;
-    for (int b = 0; b < 4; ++b) {
-      char letter = char('A' + b);
-      EXPECT_EQ(decoder.blockCount(letter), 1);
-      std::vector<std::string> got;
-      for (int i = 1; i <= decoder.rationaleLineCount(letter); ++i)
-        got.push_back(decoder.rationaleLine(letter, i));
-      EXPECT_EQ(got, want.rationaleLines[b]) << q << letter;
-    }
-  }
+  for (size_t q = 0; q < set.source.questions.size(); ++q)
+    EXPECT_TRUE(decodesToItsText(set, q, decoder)) << q;
 }
 
 TEST(ToolsSetCompile, WritesAFreshStatusAndItsCatalogueEntry) {
@@ -288,18 +298,7 @@ TEST(ToolsSetCompile, SmallerSetsAlsoDecodeExactlyAndDeterministically) {
   EXPECT_EQ(a.dictionary, b.dictionary);
   EXPECT_EQ(a.questions, b.questions);
   formats::QuestionDecoder decoder;
-  for (size_t q = 0; q < a.source.questions.size(); ++q) {
-    std::vector<std::string> lines;
-    ASSERT_EQ(decodeQuestion(a, q, decoder, lines), formats::DecodeError::none) << q;
-    EXPECT_EQ(lines, a.source.questions[q].questionLines) << q;
-    for (int block = 0; block < 4; ++block) {
-      const auto& expected = a.source.questions[q].rationaleLines[size_t(block)];
-      char letter = char('A' + block);
-      ASSERT_EQ(decoder.rationaleLineCount(letter), int(expected.size())) << q << letter;
-      for (size_t n = 0; n < expected.size(); ++n)
-        EXPECT_EQ(decoder.rationaleLine(letter, int(n + 1)), expected[n]) << q << letter << n;
-    }
-  }
+  for (size_t q = 0; q < a.source.questions.size(); ++q) EXPECT_TRUE(decodesToItsText(a, q, decoder)) << q;
 }
 
 TEST(ToolsSetCompile, TextsOfManyShortLinesDecodeExactly) {
@@ -325,14 +324,7 @@ TEST(ToolsSetCompile, TextsOfManyShortLinesDecodeExactly) {
   formats::QuestionDecoder decoder;
   int doubles = 0;
   for (size_t q = 0; q < a.source.questions.size(); ++q) {
-    std::vector<std::string> lines;
-    ASSERT_EQ(decodeQuestion(a, q, decoder, lines), formats::DecodeError::none) << q;
-    EXPECT_EQ(lines, a.source.questions[q].questionLines) << q;
-    for (int block = 0; block < 4; ++block) {
-      const auto& expected = a.source.questions[q].rationaleLines[size_t(block)];
-      ASSERT_EQ(decoder.rationaleLineCount(char('A' + block)), int(expected.size())) << q;
-      EXPECT_EQ(decoder.rationaleLine(char('A' + block), 1), expected[0]) << q;
-    }
+    EXPECT_TRUE(decodesToItsText(a, q, decoder)) << q;
     for (uint16_t code : a.encoded.questionCodes[q]) doubles += separatorsOf(a, code) == 2;
   }
   EXPECT_GT(doubles, 0);  // the case this test is for
